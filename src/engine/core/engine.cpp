@@ -1,0 +1,270 @@
+#include "engine/core/engine.h"
+
+#include "engine/core/component.h"
+#include "engine/core/engine_system.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+
+#include <algorithm>
+#include <cassert>
+
+namespace engine {
+namespace {
+
+Engine* g_current = nullptr;
+
+}  // namespace
+
+Engine::Engine(EngineConfig config)
+    : clock_(config.clock ? std::move(config.clock) : std::make_unique<SystemClock>()),
+      seeds_(config.seed),
+      assets_(config.assetRoots.empty() ? Assets::DefaultRoots() : config.assetRoots),
+      routines_(time_) {
+    assert(!g_current && "only one engine runs at a time");
+    g_current = this;
+    application_.headless = config.headless;
+    lastRealTime_ = clock_->RealTime();
+    time_.realtimeSinceStartup = lastRealTime_;
+}
+
+Engine::~Engine() {
+    Shutdown();
+    g_current = nullptr;
+}
+
+Engine& Engine::Get() {
+    assert(g_current && "no engine is running");
+    return *g_current;
+}
+
+bool Engine::Exists() { return g_current != nullptr; }
+
+void Engine::AddSystem(EngineSystem* system) { systems_.push_back(system); }
+
+void Engine::RemoveSystem(EngineSystem* system) { std::erase(systems_, system); }
+
+void Engine::Shutdown() {
+    if (shutDown_) return;
+    shutDown_ = true;
+    application_.RaiseQuit();
+    scenes_.UnloadAll();
+    ProcessDestroys();
+    routines_.Clear();
+}
+
+void Engine::RegisterComponent(Component* c) {
+    c->engineSlot_ = components_.size();
+    components_.push_back(c);
+    if (buildDepth_ > 0)
+        pendingActivation_.push_back(c);
+    else
+        ActivateComponent(c);
+}
+
+void Engine::UnregisterComponent(Component* c) {
+    if (c->engineSlot_ < components_.size() && components_[c->engineSlot_] == c) {
+        components_[c->engineSlot_] = nullptr;
+        ++freeComponentSlots_;
+    }
+    std::replace(pendingStart_.begin(), pendingStart_.end(), c, static_cast<Component*>(nullptr));
+    std::replace(pendingActivation_.begin(), pendingActivation_.end(), c, static_cast<Component*>(nullptr));
+}
+
+void Engine::ActivateComponent(Component* c) {
+    if (c->destroyPending_ || !c->gameObject_->activeInHierarchy()) return;
+    if (buildDepth_ > 0 && !c->awoken_ &&
+        std::find(pendingActivation_.begin(), pendingActivation_.end(), c) != pendingActivation_.end())
+        return;  // the build's end wakes it
+    if (!c->awoken_) {
+        c->awoken_ = true;
+        c->Awake();
+        if (c->destroyPending_ || !c->gameObject_->activeInHierarchy()) return;
+    }
+    if (c->enabled_ && !c->live_) {
+        c->live_ = true;
+        c->OnEnable();
+        if (!c->started_) pendingStart_.push_back(c);
+    }
+}
+
+void Engine::DeactivateComponent(Component* c) {
+    if (!c->live_) return;
+    c->live_ = false;
+    c->OnDisable();
+}
+
+void Engine::EndBuild() {
+    assert(buildDepth_ > 0);
+    if (--buildDepth_ > 0) return;
+    while (!pendingActivation_.empty()) {
+        std::vector<Component*> batch;
+        batch.swap(pendingActivation_);
+        for (Component* c : batch)
+            if (c) ActivateComponent(c);
+    }
+}
+
+void Engine::RunPendingStarts() {
+    // Index loop: a Start may create components that start in this same pass.
+    for (std::size_t i = 0; i < pendingStart_.size(); ++i) {
+        Component* c = pendingStart_[i];
+        if (!c || c->started_ || !c->live_) continue;
+        c->started_ = true;
+        c->Start();
+    }
+    pendingStart_.clear();
+}
+
+template <typename Fn>
+void Engine::ForEachLive(Fn&& fn) {
+    // Components added during the pass wait for the next one.
+    const std::size_t count = components_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = components_[i];
+        if (c && c->live_ && c->started_ && !c->destroyPending_) fn(c);
+    }
+}
+
+void Engine::RunFrame() {
+    clock_->BeginFrame();
+    const double now = clock_->RealTime();
+    const float unscaled = static_cast<float>(std::clamp(now - lastRealTime_, 0.0, static_cast<double>(time_.maximumDeltaTime)));
+    lastRealTime_ = now;
+    time_.realtimeSinceStartup = now;
+    time_.unscaledDeltaTime = unscaled;
+    time_.unscaledTime += unscaled;
+    time_.deltaTime = unscaled * time_.timeScale;
+    time_.time += time_.deltaTime;
+
+    input_.BeginFrame();
+    for (EngineSystem* s : systems_) s->BeginFrame();
+
+    RunPendingStarts();
+
+    // Physics runs on a fixed 0.02 s tick of game time, caught up by an accumulator.
+    constexpr int kMaxStepsPerFrame = 8;
+    fixedAccumulator_ += time_.deltaTime;
+    int steps = 0;
+    const float frameDelta = time_.deltaTime;
+    while (fixedAccumulator_ + 1e-7 >= time_.fixedDeltaTime && steps < kMaxStepsPerFrame) {
+        fixedAccumulator_ -= time_.fixedDeltaTime;
+        ++steps;
+        time_.inFixedStep = true;
+        time_.deltaTime = time_.fixedDeltaTime;
+        ForEachLive([](Component* c) { c->FixedUpdate(); });
+        for (EngineSystem* s : systems_) s->FixedStep(time_.fixedDeltaTime);
+        time_.deltaTime = frameDelta;
+        time_.inFixedStep = false;
+        RunPendingStarts();
+    }
+    if (steps == kMaxStepsPerFrame) fixedAccumulator_ = 0;
+
+    RunPendingStarts();
+    ForEachLive([](Component* c) { c->Update(); });
+    routines_.StepFrame();
+    ForEachLive([](Component* c) { c->LateUpdate(); });
+    for (EngineSystem* s : systems_) s->Render();
+
+    routines_.StepEndOfFrame();
+    ProcessDestroys();
+    scenes_.ProcessPending();
+    ProcessDestroys();
+    CompactComponents();
+    for (EngineSystem* s : systems_) s->EndFrame();
+    ++time_.frameCount;
+}
+
+void Destroy(GameObject* object) {
+    if (!object || object->destroyPending_) return;
+    auto mark = [](GameObject* o, auto& self) -> void {
+        o->destroyPending_ = true;
+        for (std::size_t i = 0; i < o->childCount(); ++i) self(o->child(i), self);
+    };
+    mark(object, mark);
+    Engine::Get().destroyQueue_.push_back(object);
+}
+
+void Destroy(Component* component) {
+    if (!component || component->destroyPending_) return;
+    component->destroyPending_ = true;
+    Engine::Get().componentDestroyQueue_.push_back(component);
+}
+
+void Engine::ProcessDestroys() {
+    while (!destroyQueue_.empty() || !componentDestroyQueue_.empty()) {
+        std::vector<Component*> components;
+        components.swap(componentDestroyQueue_);
+        for (Component* c : components) {
+            // Skip what went with an object destroyed earlier in this pass.
+            if (c && Object::Resolve(c->handle()) == c) DestroyComponentNow(c);
+        }
+        std::vector<GameObject*> objects;
+        objects.swap(destroyQueue_);
+        std::vector<ObjectHandle> handles;
+        handles.reserve(objects.size());
+        for (GameObject* o : objects) handles.push_back(o->handle());
+        for (ObjectHandle h : handles)
+            if (auto* o = static_cast<GameObject*>(Object::Resolve(h))) DestroyNow(o);
+    }
+}
+
+void Engine::DestroyComponentNow(Component* c) {
+    GameObject& owner = *c->gameObject_;
+    c->destroyPending_ = true;
+    if (c->live_) {
+        c->live_ = false;
+        c->OnDisable();
+    }
+    if (c->awoken_) c->OnDestroy();
+    routines_.StopAll(c);
+    UnregisterComponent(c);
+    auto it = std::find_if(owner.components_.begin(), owner.components_.end(), [&](const auto& p) { return p.get() == c; });
+    if (it != owner.components_.end()) owner.components_.erase(it);
+}
+
+void Engine::DestroyNow(GameObject* object) {
+    // OnDisable over the live subtree, then OnDestroy, then free.
+    auto disable = [this](GameObject* o, auto& self) -> void {
+        o->destroyPending_ = true;
+        for (std::size_t i = 0; i < o->components_.size(); ++i) {
+            Component* c = o->components_[i].get();
+            c->destroyPending_ = true;
+            if (c->live_) {
+                c->live_ = false;
+                c->OnDisable();
+            }
+            routines_.StopAll(c);
+        }
+        for (std::size_t i = 0; i < o->children_.size(); ++i) self(o->children_[i].get(), self);
+    };
+    disable(object, disable);
+    auto destroy = [this](GameObject* o, auto& self) -> void {
+        for (std::size_t i = 0; i < o->components_.size(); ++i) {
+            Component* c = o->components_[i].get();
+            if (c->awoken_) c->OnDestroy();
+            routines_.StopAll(c);
+            UnregisterComponent(c);
+        }
+        for (std::size_t i = 0; i < o->children_.size(); ++i) self(o->children_[i].get(), self);
+    };
+    destroy(object, destroy);
+
+    std::vector<std::unique_ptr<GameObject>>& owner = object->parent_ ? object->parent_->children_ : object->scene_->roots_;
+    auto it = std::find_if(owner.begin(), owner.end(), [&](const auto& p) { return p.get() == object; });
+    if (it != owner.end()) owner.erase(it);  // frees the subtree
+}
+
+void Engine::CompactComponents() {
+    if (freeComponentSlots_ < 64 && freeComponentSlots_ * 4 < components_.size()) return;
+    std::size_t out = 0;
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+        Component* c = components_[i];
+        if (!c) continue;
+        c->engineSlot_ = out;
+        components_[out++] = c;
+    }
+    components_.resize(out);
+    freeComponentSlots_ = 0;
+}
+
+}  // namespace engine

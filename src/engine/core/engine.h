@@ -1,0 +1,117 @@
+// The engine: owns time, clock, seeds, scenes, templates, input, assets and routines,
+// and runs one frame at a time in a fixed order:
+// input -> fixed steps (FixedUpdate, physics, contacts) -> Update -> routines -> LateUpdate
+// -> render -> end of frame (end-of-frame waits, destroys, scene loads).
+#pragma once
+
+#include "engine/core/application.h"
+#include "engine/core/assets.h"
+#include "engine/core/clock.h"
+#include "engine/core/input.h"
+#include "engine/core/random.h"
+#include "engine/core/routines.h"
+#include "engine/core/scene_manager.h"
+#include "engine/core/templates.h"
+#include "engine/core/time.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+class Component;
+class EngineSystem;
+class GameObject;
+
+struct EngineConfig {
+    // Null: a system clock for windowed runs.
+    std::unique_ptr<Clock> clock;
+    std::uint64_t seed = 0x5eed;
+    bool headless = true;
+    std::vector<std::filesystem::path> assetRoots;  // empty: the default roots
+};
+
+class Engine {
+public:
+    explicit Engine(EngineConfig config = {});
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // The running engine; there is one at a time.
+    static Engine& Get();
+    static bool Exists();
+
+    Time& time() { return time_; }
+    Clock& clock() { return *clock_; }
+    SeedSource& seeds() { return seeds_; }
+    SceneManager& scenes() { return scenes_; }
+    TemplateRegistry& templates() { return templates_; }
+    Input& input() { return input_; }
+    Application& application() { return application_; }
+    Assets& assets() { return assets_; }
+    Routines& routines() { return routines_; }
+
+    // Not owned; remove before destroying.
+    void AddSystem(EngineSystem* system);
+    void RemoveSystem(EngineSystem* system);
+
+    void RunFrame();
+    // Raises the quit notice, then unloads every scene.
+    void Shutdown();
+
+    // While a build scope is open, Awake and OnEnable of new components wait for its end,
+    // so a template or scene builder can set fields first.
+    void BeginBuild() { ++buildDepth_; }
+    void EndBuild();
+
+    std::size_t componentCount() const { return components_.size() - freeComponentSlots_; }
+
+private:
+    friend class Component;
+    friend class GameObject;
+    friend class SceneManager;
+    friend void Destroy(GameObject*);
+    friend void Destroy(Component*);
+
+    void RegisterComponent(Component* c);
+    void UnregisterComponent(Component* c);
+    void ActivateComponent(Component* c);  // Awake (once) then OnEnable, if live
+    void DeactivateComponent(Component* c);
+    void RunPendingStarts();
+    void ProcessDestroys();
+    void DestroyNow(GameObject* object);
+    void DestroyComponentNow(Component* c);
+    void CompactComponents();
+
+    template <typename Fn>
+    void ForEachLive(Fn&& fn);
+
+    std::unique_ptr<Clock> clock_;
+    Time time_;
+    SeedSource seeds_;
+    Input input_;
+    Application application_;
+    Assets assets_;
+    Routines routines_;
+    TemplateRegistry templates_;
+    SceneManager scenes_;
+    std::vector<EngineSystem*> systems_;
+
+    std::vector<Component*> components_;  // null where destroyed; compacted at the end of the frame
+    std::size_t freeComponentSlots_ = 0;
+    std::vector<Component*> pendingStart_;
+    std::vector<Component*> pendingActivation_;
+    std::vector<GameObject*> destroyQueue_;
+    std::vector<Component*> componentDestroyQueue_;
+    double lastRealTime_ = 0;
+    double fixedAccumulator_ = 0;
+    int buildDepth_ = 0;
+    bool shutDown_ = false;
+};
+
+// Shorthands for the running engine.
+inline Time& GameTime() { return Engine::Get().time(); }
+
+}  // namespace engine

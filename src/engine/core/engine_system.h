@@ -1,0 +1,19 @@
+// A subsystem the frame loop drives at fixed points: platform events, physics, rendering.
+#pragma once
+
+namespace engine {
+
+class EngineSystem {
+public:
+    virtual ~EngineSystem() = default;
+    // Start of the frame, after the input edges were cleared: poll the platform here.
+    virtual void BeginFrame() {}
+    // One physics step of `dt` game seconds, after every FixedUpdate.
+    virtual void FixedStep(float /*dt*/) {}
+    // After LateUpdate.
+    virtual void Render() {}
+    // After the frame's destroys and scene loads.
+    virtual void EndFrame() {}
+};
+
+}  // namespace engine
