@@ -1,1 +1,91 @@
-int main() { return 0; }
+// Dustrun: command line, then a windowed or headless run of the game.
+#include "engine/core/engine.h"
+#include "engine/core/engine_system.h"
+#include "engine/core/log.h"
+#include "engine/platform/platform.h"
+#include "engine/prefs/preferences.h"
+#include "game/game_scenes.h"
+#include "game/run_options.h"
+#include "progress/progress.h"
+
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+
+#include <chrono>
+#include <iostream>
+#include <memory>
+#include <random>
+
+namespace {
+
+// A screenshot is taken at this size after this many frames, when the scene has settled.
+constexpr int kScreenshotWidth = 1280;
+constexpr int kScreenshotHeight = 720;
+constexpr long kScreenshotFrames = 90;
+
+// The window and its event loop, or the offscreen surface of a screenshot; headless runs have none.
+std::unique_ptr<engine::EngineSystem> AttachPlatform(engine::Engine& engine, const RunOptions& options) {
+    if (!options.screenshot.empty())
+        return std::make_unique<engine::OffscreenPlatform>(engine, kScreenshotWidth, kScreenshotHeight);
+    if (options.headless) return nullptr;
+    return engine::CreateWindowPlatform(engine, engine::WindowOptions{});
+}
+
+void PrintReport(const engine::Engine& engine, double seconds) {
+    const engine::Time& t = const_cast<engine::Engine&>(engine).time();
+    fmt::print("frames: {}\ngame time: {:.2f} s\nwall time: {:.3f} s\ncoins: {}\n", t.frameCount, t.time, seconds,
+               Progress::game().currency);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    RunOptions& options = RunOptions::current();
+    CLI::App app{"Dustrun: an armed car, a hilly desert, and a long way to the boss."};
+    app.set_version_flag("--version", DUSTRUN_VERSION);
+    app.add_flag("--headless", options.headless, "Run without a window at a fixed frame time, as fast as possible");
+    app.add_option("--frames", options.frames, "Stop after N frames (headless default: 3600)");
+    app.add_option("--seed", options.seed, "Seed every random draw, so that a run replays exactly");
+    app.add_flag("--autoplay", options.autoplay, "A bot presses fire and jump in races");
+    app.add_option("--scene", options.scene, "Start in this scene instead of \"Splash\"");
+    app.add_option("--data-dir", options.dataDir, "Folder where progress is kept (default: $XDG_DATA_HOME/dustrun)");
+    app.add_option("--screenshot", options.screenshot, "Draw one frame of the scene offscreen to this PNG file and exit");
+    app.add_flag("--dump-progress", options.dumpProgress, "Print every stored progress key with its value and exit");
+    CLI11_PARSE(app, argc, argv);
+    options.seedGiven = app.count("--seed") > 0;
+
+    const std::filesystem::path dataDir = options.dataDir.empty() ? engine::DefaultDataDir() : std::filesystem::path(options.dataDir);
+    engine::OpenPreferences(dataDir);
+    if (options.dumpProgress) {
+        engine::DumpPreferences(std::cout);
+        return 0;
+    }
+
+    engine::EngineConfig config;
+    config.headless = options.headless;
+    if (options.headless || !options.screenshot.empty()) config.clock = std::make_unique<engine::ManualClock>(1.0 / 60.0);
+    config.seed = options.seedGiven ? options.seed : std::random_device{}();
+    engine::Engine engine(std::move(config));
+
+    RegisterGameScenes();
+    if (!engine.scenes().HasScene(options.scene)) {
+        std::cerr << "unknown scene \"" << options.scene << "\"\n";
+        return 2;
+    }
+    engine.scenes().LoadScene(options.scene);
+    std::unique_ptr<engine::EngineSystem> platform = AttachPlatform(engine, options);
+    if (platform) engine.AddSystem(platform.get());
+
+    const long frames = options.frames >= 0          ? options.frames
+                        : !options.screenshot.empty() ? kScreenshotFrames
+                        : platform                    ? -1
+                                                      : RunOptions::kDefaultHeadlessFrames;
+    const auto started = std::chrono::steady_clock::now();
+    for (long i = 0; (frames < 0 || i < frames) && !engine.application().quitRequested(); ++i) engine.RunFrame();
+    const bool screenshotFailed =
+        !options.screenshot.empty() && !static_cast<engine::OffscreenPlatform*>(platform.get())->SavePng(options.screenshot);
+    engine.Shutdown();
+    if (platform) engine.RemoveSystem(platform.get());
+    PrintReport(engine, std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
+    return screenshotFailed ? 1 : 0;
+}

@@ -4,6 +4,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/prefs/preferences.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,8 @@ protected:
     static constexpr double kFrame = 1.0 / 60.0;
 
     EngineTest() {
+        // Every test starts from a fresh, empty in-memory store.
+        engine::ClosePreferences();
         engine::EngineConfig config;
         auto clock = std::make_unique<engine::ManualClock>(kFrame);
         clock_ = clock.get();

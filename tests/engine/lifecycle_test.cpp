@@ -1,4 +1,4 @@
-#include "engine_fixture.h"
+#include "engine/engine_fixture.h"
 
 #include "engine/core/ref.h"
 

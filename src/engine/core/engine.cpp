@@ -126,6 +126,7 @@ void Engine::ForEachLive(Fn&& fn) {
 }
 
 void Engine::RunFrame() {
+    inFrame_ = true;
     clock_->BeginFrame();
     const double now = clock_->RealTime();
     const float unscaled = static_cast<float>(std::clamp(now - lastRealTime_, 0.0, static_cast<double>(time_.maximumDeltaTime)));
@@ -136,8 +137,8 @@ void Engine::RunFrame() {
     time_.deltaTime = unscaled * time_.timeScale;
     time_.time += time_.deltaTime;
 
-    input_.BeginFrame();
     for (EngineSystem* s : systems_) s->BeginFrame();
+    input_.BeginFrame();
 
     RunPendingStarts();
 
@@ -172,6 +173,7 @@ void Engine::RunFrame() {
     CompactComponents();
     for (EngineSystem* s : systems_) s->EndFrame();
     ++time_.frameCount;
+    inFrame_ = false;
 }
 
 void Destroy(GameObject* object) {

@@ -66,6 +66,9 @@ public:
     void BeginBuild() { ++buildDepth_; }
     void EndBuild();
 
+    // True from the start of RunFrame to its end.
+    bool inFrame() const { return inFrame_; }
+
     std::size_t componentCount() const { return components_.size() - freeComponentSlots_; }
 
 private:
@@ -109,6 +112,7 @@ private:
     double fixedAccumulator_ = 0;
     int buildDepth_ = 0;
     bool shutDown_ = false;
+    bool inFrame_ = false;
 };
 
 // Shorthands for the running engine.

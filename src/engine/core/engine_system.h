@@ -6,7 +6,7 @@ namespace engine {
 class EngineSystem {
 public:
     virtual ~EngineSystem() = default;
-    // Start of the frame, after the input edges were cleared: poll the platform here.
+    // Start of the frame: poll the platform here; the input it feeds counts for this frame.
     virtual void BeginFrame() {}
     // One physics step of `dt` game seconds, after every FixedUpdate.
     virtual void FixedStep(float /*dt*/) {}

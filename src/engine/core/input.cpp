@@ -4,16 +4,26 @@ namespace engine {
 
 void Input::SetKey(Key k, bool down) {
     const std::size_t i = Index(k);
-    if (down && !down_[i]) pressed_[i] = true;
-    if (!down && down_[i]) released_[i] = true;
+    if (down && !down_[i]) pendingPressed_[i] = true;
+    if (!down && down_[i]) pendingReleased_[i] = true;
     down_[i] = down;
 }
 
 void Input::SetMouseButton(int b, bool down) {
     if (b < 0 || b >= 3) return;
-    if (down && !mouse_[b]) mousePressed_[b] = true;
-    if (!down && mouse_[b]) mouseReleased_[b] = true;
+    if (down && !mouse_[b]) pendingMousePressed_[b] = true;
+    if (!down && mouse_[b]) pendingMouseReleased_[b] = true;
     mouse_[b] = down;
+}
+
+float Input::GetAxis(Axis axis) const {
+    const bool horizontal = axis == Axis::Horizontal;
+    const Key minus1 = horizontal ? Key::Left : Key::Down, minus2 = horizontal ? Key::A : Key::S;
+    const Key plus1 = horizontal ? Key::Right : Key::Up, plus2 = horizontal ? Key::D : Key::W;
+    float value = gamepadAxes_[static_cast<std::size_t>(axis)];
+    if (GetKey(minus1) || GetKey(minus2)) value -= 1.0f;
+    if (GetKey(plus1) || GetKey(plus2)) value += 1.0f;
+    return value < -1.0f ? -1.0f : (value > 1.0f ? 1.0f : value);
 }
 
 void Input::ReleaseAll() {
@@ -21,13 +31,18 @@ void Input::ReleaseAll() {
         if (down_[i]) SetKey(static_cast<Key>(i), false);
     for (int b = 0; b < 3; ++b) SetMouseButton(b, false);
     touches_.clear();
+    gamepadAxes_.fill(0.0f);
 }
 
 void Input::BeginFrame() {
-    pressed_.fill(false);
-    released_.fill(false);
-    mousePressed_.fill(false);
-    mouseReleased_.fill(false);
+    pressed_ = pendingPressed_;
+    released_ = pendingReleased_;
+    mousePressed_ = pendingMousePressed_;
+    mouseReleased_ = pendingMouseReleased_;
+    pendingPressed_.fill(false);
+    pendingReleased_.fill(false);
+    pendingMousePressed_.fill(false);
+    pendingMouseReleased_.fill(false);
 }
 
 }  // namespace engine

@@ -21,6 +21,9 @@ constexpr Key kBackKey = Key::Escape;
 
 enum class TouchPhase : std::uint8_t { Began, Moved, Stationary, Ended, Canceled };
 
+// Keyboard arrows and WASD combined with a gamepad's left stick, -1..1.
+enum class Axis : std::uint8_t { Horizontal, Vertical };
+
 struct Touch {
     int fingerId = 0;
     Vec2 position;  // screen pixels, origin bottom-left
@@ -40,23 +43,28 @@ public:
 
     const std::vector<Touch>& touches() const { return touches_; }
 
+    float GetAxis(Axis axis) const;
+
     // Fed by the platform or a test.
     void SetKey(Key k, bool down);
     void SetMouseButton(int b, bool down);
     void SetMousePosition(Vec2 p) { mousePosition_ = p; }
     void SetTouches(const std::vector<Touch>& t) { touches_ = t; }
+    void SetGamepadAxis(Axis axis, float value) { gamepadAxes_[static_cast<std::size_t>(axis)] = value; }
     // Lets go of everything, as when the window loses focus.
     void ReleaseAll();
-    // Clears this frame's presses and releases; called by the engine before the platform's events.
+    // Makes the presses and releases fed since the last frame this frame's; called by the engine
+    // after the platform's events, so that what a test feeds between frames counts too.
     void BeginFrame();
 
 private:
     static constexpr std::size_t Index(Key k) { return static_cast<std::size_t>(k); }
     static constexpr std::size_t kKeys = static_cast<std::size_t>(Key::Count);
-    std::array<bool, kKeys> down_{}, pressed_{}, released_{};
-    std::array<bool, 3> mouse_{}, mousePressed_{}, mouseReleased_{};
+    std::array<bool, kKeys> down_{}, pressed_{}, released_{}, pendingPressed_{}, pendingReleased_{};
+    std::array<bool, 3> mouse_{}, mousePressed_{}, mouseReleased_{}, pendingMousePressed_{}, pendingMouseReleased_{};
     Vec2 mousePosition_;
     std::vector<Touch> touches_;
+    std::array<float, 2> gamepadAxes_{};
 };
 
 }  // namespace engine

@@ -21,7 +21,9 @@ void Routine::promise_type::unhandled_exception() {
 std::suspend_always Routine::promise_type::await_transform(WaitFrames w) {
     wait = {};
     wait.kind = WaitKind::Frames;
-    wait.frame = Engine::Get().time().frameCount + (w.frames < 1 ? 1 : w.frames);
+    // Between frames the frame count already names the coming frame.
+    Engine& engine = Engine::Get();
+    wait.frame = engine.time().frameCount + (w.frames < 1 ? 1 : w.frames) - (engine.inFrame() ? 0 : 1);
     return {};
 }
 

@@ -1,0 +1,80 @@
+#include "audio/audio_action_manager.h"
+
+#include "audio/audio.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/sound/sound_output.h"
+
+#include <pugixml.hpp>
+
+#include <optional>
+
+namespace {
+
+std::unique_ptr<AudioActionManager>& Loaded() {
+    static std::unique_ptr<AudioActionManager> table;
+    return table;
+}
+
+std::optional<AudioAction::PlayType> ParsePlayType(std::string_view text) {
+    if (text == "InTurn" || text == "0") return AudioAction::PlayType::InTurn;
+    if (text == "AllInOnce" || text == "1") return AudioAction::PlayType::AllInOnce;
+    if (text == "Random" || text == "2") return AudioAction::PlayType::Random;
+    return std::nullopt;
+}
+
+}  // namespace
+
+AudioActionManager& AudioActionManager::instance() {
+    auto& table = Loaded();
+    if (table) return *table;
+    table = std::make_unique<AudioActionManager>();
+    auto& assets = engine::Engine::Get().assets();
+    std::optional<std::string> text = assets.LoadText(kAssetName);
+    if (!text) text = assets.LoadText("settings/" + std::string(kAssetName));
+    if (!text)
+        engine::Log::Warning(fmt::format("Audio action table \"{}\" is missing; no action plays", kAssetName));
+    else if (!table->Parse(*text))
+        engine::Log::Error(fmt::format("Audio action table \"{}\" is damaged; no action plays", kAssetName));
+    return *table;
+}
+
+void AudioActionManager::Unload() { Loaded().reset(); }
+
+bool AudioActionManager::Parse(std::string_view xml) {
+    entries_.clear();
+    pugi::xml_document doc;
+    if (!doc.load_buffer(xml.data(), xml.size())) return false;
+    pugi::xml_node root = doc.child("AudioActionManager");
+    if (!root) return false;
+    std::map<std::string, std::shared_ptr<AudioAction>, std::less<>> read;
+    for (Audio::Action action : AllActions()) {
+        const std::string_view name = ActionName(action);
+        pugi::xml_node node = root.child(std::string(name).c_str());
+        if (!node) continue;
+        auto entry = std::make_shared<AudioAction>();
+        entry->isBackground = node.child("isBackground").text().as_bool(false);
+        if (pugi::xml_node type = node.child("playType")) {
+            auto parsed = ParsePlayType(type.text().as_string());
+            if (!parsed) return false;
+            entry->playType = *parsed;
+        }
+        for (pugi::xml_node c : node.child("clips").children("AudioActionClip")) {
+            AudioActionClip clip;
+            clip.loop = c.child("loop").text().as_bool(false);
+            clip.volume = c.child("volume").text().as_float(1.0f);
+            const std::string clipName = c.child("clip").text().as_string();
+            // An entry naming no clip, or a missing one, plays nothing for that entry.
+            if (!clipName.empty()) clip.clip = engine::Sound().LoadClip(clipName);
+            if (clip.clip) entry->clips.push_back(std::move(clip));
+        }
+        read.emplace(std::string(name), std::move(entry));
+    }
+    entries_ = std::move(read);
+    return true;
+}
+
+const AudioAction* AudioActionManager::Find(std::string_view name) const {
+    auto it = entries_.find(name);
+    return it == entries_.end() ? nullptr : it->second.get();
+}

@@ -1,0 +1,195 @@
+#include "audio/audio_manager.h"
+
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/core/ref.h"
+
+#include <algorithm>
+
+namespace {
+
+engine::Ref<AudioManager> _instance;
+
+}  // namespace
+
+AudioManager& AudioManager::instance() {
+    if (AudioManager* live = _instance.Get()) return *live;
+    auto* holder = engine::GameObject::Create("_audio controller");
+    engine::DontDestroyOnLoad(holder);
+    holder->AddComponent<engine::AudioListener>();
+    auto* manager = holder->AddComponent<AudioManager>();
+    _instance = manager;
+    if (!manager->stackObj_) manager->Awake();
+    return *manager;
+}
+
+bool AudioManager::exists() { return _instance.IsValid(); }
+
+void AudioManager::Awake() {
+    if (stackObj_) return;
+    random_ = engine::Random(engine::Engine::Get().seeds().NextSeed());
+    stackObj_ = engine::GameObject::Create("_sounds", &gameObject());
+    stack_.reserve(kPoolSize * 2);
+    allClips_.reserve(kPoolSize * 2);
+    recycleScratch_.reserve(kPoolSize * 2);
+    for (int i = 0; i < kPoolSize; ++i) stack_.push_back(AddSource());
+}
+
+void AudioManager::OnDestroy() {
+    if (_instance == this) _instance.Reset();
+}
+
+engine::AudioSource* AudioManager::AddSource() {
+    auto* source = stackObj_->AddComponent<engine::AudioSource>();
+    source->SetEnabled(false);
+    ++sourceCount_;
+    return source;
+}
+
+void AudioManager::Release(engine::AudioSource* source) {
+    source->Stop();
+    source->SetEnabled(false);
+    stack_.push_back(source);
+}
+
+engine::AudioSource* AudioManager::GetFreeSource() {
+    if (stack_.empty()) stack_.push_back(AddSource());
+    engine::AudioSource* source = stack_.back();
+    stack_.pop_back();
+    return source;
+}
+
+void AudioManager::LimitCopies(const engine::SoundClip* clip) {
+    int copies = 0;
+    for (engine::AudioSource* s : allClips_)
+        if (s->clip().get() == clip && s->isPlaying()) ++copies;
+    for (engine::AudioSource* s : allClips_) {
+        if (copies < kMaxCopiesOfClip) break;
+        if (s->clip().get() == clip && s->isPlaying()) {
+            s->Stop();
+            --copies;
+        }
+    }
+}
+
+engine::AudioSource* AudioManager::Play(const std::shared_ptr<engine::SoundClip>& clip, float volume, bool loop) {
+    if (!_enabledSound) return nullptr;
+    if (clip) LimitCopies(clip.get());
+    engine::AudioSource* source = GetFreeSource();
+    source->SetClip(clip);
+    source->SetVolume(volume);
+    source->SetLoop(loop);
+    source->SetEnabled(true);
+    allClips_.push_back(source);
+    source->Play();
+    return source;
+}
+
+engine::AudioSource* AudioManager::PlayBackgroundMusic(const std::shared_ptr<engine::SoundClip>& clip, float volume,
+                                                       bool loop) {
+    p_pausedBackground = false;
+    if (backgroundMusic_ && backgroundMusic_->clip() && clip && backgroundMusic_->clip()->name() == clip->name())
+        return backgroundMusic_;
+    if (backgroundMusic_ && backgroundMusic_->isPlaying()) {
+        // The old piece fades out under the new one instead of cutting.
+        fading_.push_back({backgroundMusic_, backgroundMusic_->volume(), kMusicFadeSeconds});
+        backgroundMusic_ = nullptr;
+    } else {
+        StopBackgroundMusic();
+    }
+    backgroundMusic_ = GetFreeSource();
+    backgroundMusic_->SetClip(clip);
+    backgroundMusic_->SetVolume(volume);
+    backgroundMusic_->SetLoop(loop);
+    backgroundMusic_->SetEnabled(true);
+    if (_enabledMusic) backgroundMusic_->Play();
+    return backgroundMusic_;
+}
+
+void AudioManager::Pause() {
+    if (!_enabledSound) return;
+    p_paused = true;
+    for (engine::AudioSource* s : allClips_) s->Pause();
+}
+
+void AudioManager::Resume() {
+    if (!_enabledSound) return;
+    for (engine::AudioSource* s : allClips_)
+        if (s->isPaused()) s->Play();
+    p_paused = false;
+}
+
+void AudioManager::Stop() {
+    for (engine::AudioSource* s : allClips_) Release(s);
+    allClips_.clear();
+    p_paused = false;
+}
+
+void AudioManager::PauseBackgroundMusic() {
+    for (const Fading& f : fading_) Release(f.source);
+    fading_.clear();
+    if (!backgroundMusic_) return;
+    if (backgroundMusic_->isPlaying()) backgroundMusic_->Pause();
+    p_pausedBackground = true;
+}
+
+void AudioManager::ResumeBackgroundMusic() {
+    if (!_enabledMusic || !backgroundMusic_) return;
+    if (!backgroundMusic_->isPlaying()) backgroundMusic_->Play();
+    p_pausedBackground = false;
+}
+
+void AudioManager::StopBackgroundMusic() {
+    for (const Fading& f : fading_) Release(f.source);
+    fading_.clear();
+    if (!backgroundMusic_) return;
+    Release(backgroundMusic_);
+    backgroundMusic_ = nullptr;
+    p_pausedBackground = false;
+}
+
+void AudioManager::SetPaused(bool paused) { paused ? Pause() : Resume(); }
+
+void AudioManager::SetPausedBackground(bool paused) { paused ? PauseBackgroundMusic() : ResumeBackgroundMusic(); }
+
+void AudioManager::SetSoundVolume(float volume) {
+    p_soundVolume = volume;
+    for (engine::AudioSource* s : allClips_) s->SetVolume(volume);
+}
+
+void AudioManager::SetMusicVolume(float volume) {
+    p_musicVolume = volume;
+    if (backgroundMusic_) backgroundMusic_->SetVolume(volume);
+}
+
+void AudioManager::SetSoundEnabled(bool enabled) {
+    _enabledSound = enabled;
+    if (!enabled) Stop();
+}
+
+void AudioManager::SetMusicEnabled(bool enabled) {
+    _enabledMusic = enabled;
+    enabled ? ResumeBackgroundMusic() : PauseBackgroundMusic();
+}
+
+void AudioManager::Update() {
+    recycleScratch_.assign(allClips_.begin(), allClips_.end());
+    for (engine::AudioSource* s : recycleScratch_) {
+        if (s->isPlaying() || s->time() > 0) continue;
+        std::erase(allClips_, s);
+        Release(s);
+    }
+    const float dt = engine::GameTime().unscaledDeltaTime;
+    for (std::size_t i = 0; i < fading_.size();) {
+        Fading& f = fading_[i];
+        f.left -= dt;
+        if (f.left <= 0 || !f.source->isPlaying()) {
+            Release(f.source);
+            fading_[i] = fading_.back();
+            fading_.pop_back();
+            continue;
+        }
+        f.source->SetVolume(f.startVolume * f.left / kMusicFadeSeconds);
+        ++i;
+    }
+}

@@ -1,0 +1,56 @@
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/platform/platform.h"
+#include "engine/render/render_world.h"
+#include "engine/render/sdl_render_backend.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+namespace engine {
+
+struct OffscreenPlatform::State {
+    Engine& engine;
+    SDL_Surface* surface = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    std::unique_ptr<RenderBackend> backend;
+    int width, height;
+};
+
+OffscreenPlatform::OffscreenPlatform(Engine& engine, int width, int height)
+    : state_(std::make_unique<State>(State{engine, nullptr, nullptr, nullptr, width, height})) {
+    state_->surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    state_->renderer = SDL_CreateSoftwareRenderer(state_->surface);
+    state_->backend = CreateSdlRenderBackend(state_->renderer);
+    engine.application().screenWidth = width;
+    engine.application().screenHeight = height;
+    RenderWorld::SetBackend(state_->backend.get());
+}
+
+OffscreenPlatform::~OffscreenPlatform() {
+    if (RenderWorld::backend() == state_->backend.get()) RenderWorld::SetBackend(nullptr);
+    state_->backend.reset();
+    SDL_DestroyRenderer(state_->renderer);
+    SDL_FreeSurface(state_->surface);
+}
+
+void OffscreenPlatform::BeginFrame() {
+    state_->engine.application().screenWidth = state_->width;
+    state_->engine.application().screenHeight = state_->height;
+}
+
+void OffscreenPlatform::Render() { RenderWorld::DrawFrame(); }
+
+RenderBackend& OffscreenPlatform::backend() { return *state_->backend; }
+
+PixelImage OffscreenPlatform::ReadPixels() { return state_->backend->ReadPixels(); }
+
+bool OffscreenPlatform::SavePng(const std::filesystem::path& file) {
+    if (IMG_SavePNG(state_->surface, file.string().c_str()) != 0) {
+        Log::Error("cannot write screenshot {}: {}", file.string(), IMG_GetError());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace engine

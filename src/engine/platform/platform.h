@@ -1,0 +1,45 @@
+// The platforms a run can draw to: a desktop window with its events, or an offscreen surface.
+#pragma once
+
+#include "engine/core/engine_system.h"
+#include "engine/render/render_backend.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace engine {
+
+class Engine;
+
+struct WindowOptions {
+    std::string title = "Dustrun";
+    int width = 1280;
+    int height = 720;
+    bool vsync = true;
+    bool fullscreen = false;  // borderless desktop fullscreen
+};
+
+// Opens the window and feeds its events to the engine; null (with an error line) if no display works.
+std::unique_ptr<EngineSystem> CreateWindowPlatform(Engine& engine, const WindowOptions& options);
+
+// Draws every frame into a software surface of a fixed size; no display needed.
+class OffscreenPlatform : public EngineSystem {
+public:
+    OffscreenPlatform(Engine& engine, int width, int height);
+    ~OffscreenPlatform() override;
+
+    void BeginFrame() override;
+    void Render() override;
+
+    RenderBackend& backend();
+    PixelImage ReadPixels();
+    // False (with an error line) when the file cannot be written.
+    bool SavePng(const std::filesystem::path& file);
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
+}  // namespace engine

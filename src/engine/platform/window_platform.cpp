@@ -1,0 +1,249 @@
+// The desktop window: SDL events into the engine's input and application notices, frames to the screen.
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/platform/platform.h"
+#include "engine/platform/sdl_keys.h"
+#include "engine/render/render_world.h"
+#include "engine/render/sdl_render_backend.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <vector>
+
+namespace engine {
+namespace {
+
+class WindowPlatform final : public EngineSystem {
+public:
+    WindowPlatform(Engine& engine, SDL_Window* window, SDL_Renderer* renderer)
+        : engine_(engine), window_(window), renderer_(renderer), backend_(CreateSdlRenderBackend(renderer)) {
+        RenderWorld::SetBackend(backend_.get());
+        engine_.application().headless = false;
+        UpdateScreenSize();
+        lastFrame_ = SDL_GetPerformanceCounter();
+    }
+
+    ~WindowPlatform() override {
+        if (RenderWorld::backend() == backend_.get()) RenderWorld::SetBackend(nullptr);
+        backend_.reset();
+        for (auto& [id, pad] : pads_) SDL_GameControllerClose(pad);
+        SDL_EnableScreenSaver();
+        SDL_DestroyRenderer(renderer_);
+        SDL_DestroyWindow(window_);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER);
+    }
+
+    void BeginFrame() override {
+        Input& input = engine_.input();
+        // Fingers that lifted last frame are gone; the rest hold still until they move.
+        std::erase_if(touches_, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
+        for (Touch& t : touches_) t.phase = TouchPhase::Stationary;
+
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) Handle(e, input);
+        input.SetTouches(touches_);
+        UpdateScreenSize();
+
+        Application& app = engine_.application();
+        if (app.keepScreenOn != screenSaverOff_) {
+            screenSaverOff_ = app.keepScreenOn;
+            screenSaverOff_ ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+        }
+    }
+
+    void Render() override { RenderWorld::DrawFrame(); }
+
+    void EndFrame() override {
+        // Vsync paces most displays; the limiter holds the target where it does not.
+        const int target = engine_.time().targetFrameRate;
+        if (target <= 0) return;
+        const Uint64 frequency = SDL_GetPerformanceFrequency();
+        const Uint64 frameTicks = frequency / static_cast<Uint64>(target);
+        const Uint64 now = SDL_GetPerformanceCounter();
+        const Uint64 elapsed = now - lastFrame_;
+        if (elapsed < frameTicks) {
+            const Uint32 ms = static_cast<Uint32>((frameTicks - elapsed) * 1000 / frequency);
+            if (ms > 1) SDL_Delay(ms - 1);
+        }
+        lastFrame_ = SDL_GetPerformanceCounter();
+    }
+
+private:
+    void UpdateScreenSize() {
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(renderer_, &w, &h);
+        engine_.application().screenWidth = std::max(1, w);
+        engine_.application().screenHeight = std::max(1, h);
+        int ww = 0, wh = 0;
+        SDL_GetWindowSize(window_, &ww, &wh);
+        pixelScale_ = ww > 0 ? static_cast<float>(w) / static_cast<float>(ww) : 1.0f;
+    }
+
+    // Window coordinates (y down, points) to screen pixels (y up).
+    Vec2 ToScreen(float x, float y) const {
+        const float h = static_cast<float>(engine_.application().screenHeight);
+        return {x * pixelScale_, h - y * pixelScale_};
+    }
+
+    void SetPaused(bool paused, Input& input) {
+        if (paused) input.ReleaseAll();
+        touches_.clear();
+        if (engine_.application().isPaused() != paused) engine_.application().SetPaused(paused);
+    }
+
+    void ToggleFullscreen() {
+        const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+        SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    }
+
+    static int MouseButton(Uint8 sdlButton) {
+        switch (sdlButton) {
+            case SDL_BUTTON_LEFT: return 0;
+            case SDL_BUTTON_RIGHT: return 1;
+            case SDL_BUTTON_MIDDLE: return 2;
+            default: return -1;
+        }
+    }
+
+    void Handle(const SDL_Event& e, Input& input) {
+        switch (e.type) {
+            case SDL_QUIT: engine_.application().Quit(); break;
+            case SDL_WINDOWEVENT:
+                switch (e.window.event) {
+                    case SDL_WINDOWEVENT_FOCUS_LOST:
+                    case SDL_WINDOWEVENT_MINIMIZED: SetPaused(true, input); break;
+                    case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    case SDL_WINDOWEVENT_RESTORED: SetPaused(false, input); break;
+                    case SDL_WINDOWEVENT_CLOSE: engine_.application().Quit(); break;
+                    default: break;
+                }
+                break;
+            case SDL_KEYDOWN:
+            case SDL_KEYUP: {
+                const bool down = e.type == SDL_KEYDOWN;
+                if (down && !e.key.repeat &&
+                    (e.key.keysym.scancode == SDL_SCANCODE_F11 ||
+                     ((e.key.keysym.mod & KMOD_ALT) && e.key.keysym.scancode == SDL_SCANCODE_RETURN))) {
+                    ToggleFullscreen();
+                    break;
+                }
+                if (Key k = KeyFromScancode(e.key.keysym.scancode); k != Key::None) input.SetKey(k, down);
+                break;
+            }
+            case SDL_MOUSEMOTION:
+                if (e.motion.which != SDL_TOUCH_MOUSEID)
+                    input.SetMousePosition(ToScreen(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.which == SDL_TOUCH_MOUSEID) break;  // real touches arrive as fingers
+                input.SetMousePosition(ToScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+                input.SetMouseButton(MouseButton(e.button.button), e.type == SDL_MOUSEBUTTONDOWN);
+                break;
+            case SDL_FINGERDOWN:
+            case SDL_FINGERMOTION:
+            case SDL_FINGERUP: HandleFinger(e.tfinger, e.type); break;
+            case SDL_CONTROLLERDEVICEADDED:
+                if (SDL_GameController* pad = SDL_GameControllerOpen(e.cdevice.which))
+                    pads_[SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad))] = pad;
+                break;
+            case SDL_CONTROLLERDEVICEREMOVED:
+                if (auto it = pads_.find(e.cdevice.which); it != pads_.end()) {
+                    SDL_GameControllerClose(it->second);
+                    pads_.erase(it);
+                    input.SetGamepadAxis(Axis::Horizontal, 0);
+                    input.SetGamepadAxis(Axis::Vertical, 0);
+                }
+                break;
+            case SDL_CONTROLLERBUTTONDOWN:
+            case SDL_CONTROLLERBUTTONUP:
+                if (Key k = PadKey(e.cbutton.button); k != Key::None) input.SetKey(k, e.type == SDL_CONTROLLERBUTTONDOWN);
+                break;
+            case SDL_CONTROLLERAXISMOTION: {
+                const float v = static_cast<float>(e.caxis.value) / 32767.0f;
+                const float dead = std::abs(v) < 0.2f ? 0.0f : v;
+                if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) input.SetGamepadAxis(Axis::Horizontal, dead);
+                if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) input.SetGamepadAxis(Axis::Vertical, -dead);
+                break;
+            }
+            default: break;
+        }
+    }
+
+    // A: jump (Space), X: fire (Return), B and Back: the back key, d-pad: arrows.
+    static Key PadKey(Uint8 button) {
+        switch (button) {
+            case SDL_CONTROLLER_BUTTON_A: return Key::Space;
+            case SDL_CONTROLLER_BUTTON_X: return Key::Return;
+            case SDL_CONTROLLER_BUTTON_B:
+            case SDL_CONTROLLER_BUTTON_BACK: return kBackKey;
+            case SDL_CONTROLLER_BUTTON_START: return Key::Return;
+            case SDL_CONTROLLER_BUTTON_DPAD_UP: return Key::Up;
+            case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return Key::Down;
+            case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return Key::Left;
+            case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return Key::Right;
+            default: return Key::None;
+        }
+    }
+
+    void HandleFinger(const SDL_TouchFingerEvent& f, Uint32 type) {
+        const float w = static_cast<float>(engine_.application().screenWidth);
+        const float h = static_cast<float>(engine_.application().screenHeight);
+        const int id = static_cast<int>(f.fingerId);
+        const Vec2 position{f.x * w, (1.0f - f.y) * h};
+        auto it = std::find_if(touches_.begin(), touches_.end(), [&](const Touch& t) { return t.fingerId == id; });
+        if (type == SDL_FINGERDOWN) {
+            if (it == touches_.end()) touches_.push_back({id, position, TouchPhase::Began});
+            return;
+        }
+        if (it == touches_.end()) return;
+        it->position = position;
+        if (type == SDL_FINGERUP)
+            it->phase = TouchPhase::Ended;
+        else if (it->phase != TouchPhase::Began)
+            it->phase = TouchPhase::Moved;
+    }
+
+    Engine& engine_;
+    SDL_Window* window_;
+    SDL_Renderer* renderer_;
+    std::unique_ptr<RenderBackend> backend_;
+    std::vector<Touch> touches_;
+    std::map<SDL_JoystickID, SDL_GameController*> pads_;
+    float pixelScale_ = 1.0f;
+    bool screenSaverOff_ = false;
+    Uint64 lastFrame_ = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<EngineSystem> CreateWindowPlatform(Engine& engine, const WindowOptions& options) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER) != 0) {
+        Log::Error("cannot open a display: {}", SDL_GetError());
+        return nullptr;
+    }
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          options.width, options.height, flags);
+    if (!window) {
+        Log::Error("cannot open a window: {}", SDL_GetError());
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER);
+        return nullptr;
+    }
+    const Uint32 vsync = options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | vsync);
+    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer) {
+        Log::Error("cannot make a renderer: {}", SDL_GetError());
+        SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER);
+        return nullptr;
+    }
+    return std::make_unique<WindowPlatform>(engine, window, renderer);
+}
+
+}  // namespace engine

@@ -1,0 +1,64 @@
+#include "engine/prefs/preferences.h"
+
+#include "engine/core/log.h"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <ostream>
+#include <variant>
+
+namespace engine {
+
+PreferenceStore& Preferences() {
+    static PreferenceStore store;
+    return store;
+}
+
+bool OpenPreferences(const std::filesystem::path& dataDir) {
+    std::string error;
+    if (Preferences().Open(dataDir, &error)) {
+        Log::Info("Preferences: progress is kept in \"{}\"", Preferences().filePath().string());
+        return true;
+    }
+    Log::Error("Preferences: cannot use the data folder \"{}\" ({}); progress is kept in memory only", dataDir.string(),
+               error);
+    return false;
+}
+
+void ClosePreferences() { Preferences().Close(); }
+
+std::filesystem::path DefaultDataDir() {
+    // Relative XDG paths are invalid and must be ignored.
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && xdg[0] == '/') return std::filesystem::path(xdg) / "dustrun";
+    std::filesystem::path home;
+    if (const char* env = std::getenv("HOME"); env && env[0]) {
+        home = env;
+    } else if (const passwd* user = getpwuid(getuid()); user && user->pw_dir) {
+        home = user->pw_dir;
+    }
+    return home / ".local" / "share" / "dustrun";
+}
+
+void DumpPreferences(std::ostream& out) {
+    for (const auto& [key, value] : Preferences().entries()) {
+        out << key << " = ";
+        if (const auto* number = std::get_if<std::int64_t>(&value)) {
+            out << *number;
+        } else {
+            for (char c : std::get<std::string>(value)) {
+                switch (c) {
+                    case '\n': out << "\\n"; break;
+                    case '\r': out << "\\r"; break;
+                    case '\t': out << "\\t"; break;
+                    case '\\': out << "\\\\"; break;
+                    default: out << c;
+                }
+            }
+        }
+        out << '\n';
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,108 @@
+#include "engine/sound/sdl_mixer_device.h"
+
+#include "engine/core/log.h"
+#include "engine/sound/sound_output.h"
+#include "engine/sound/wav_length.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+namespace {
+
+// The clip's samples are read on its first playing, so a table naming every clip costs no
+// memory for the ones never heard.
+class MixerClip final : public SoundClip {
+public:
+    using SoundClip::SoundClip;
+    ~MixerClip() override {
+        if (chunk_) Mix_FreeChunk(chunk_);
+    }
+    Mix_Chunk* chunk() {
+        if (!chunk_ && !failed_) {
+            chunk_ = Mix_LoadWAV(path().string().c_str());
+            if (!chunk_) {
+                failed_ = true;
+                Log::Warning(fmt::format("Sound clip \"{}\" is unreadable: {}", name(), Mix_GetError()));
+            }
+        }
+        return chunk_;
+    }
+
+private:
+    Mix_Chunk* chunk_ = nullptr;
+    bool failed_ = false;
+};
+
+int MixVolume(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
+
+}  // namespace
+
+std::unique_ptr<SdlMixerDevice> SdlMixerDevice::Open(std::string& error) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        error = SDL_GetError();
+        return nullptr;
+    }
+    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+        error = Mix_GetError();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return nullptr;
+    }
+    auto device = std::unique_ptr<SdlMixerDevice>(new SdlMixerDevice());
+    device->channels_ = Mix_AllocateChannels(64);
+    return device;
+}
+
+SdlMixerDevice::~SdlMixerDevice() {
+    Mix_HaltChannel(-1);
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+std::shared_ptr<SoundClip> SdlMixerDevice::OpenClip(std::string name, const std::filesystem::path& path) {
+    auto length = WavLength(path);
+    if (!length) return nullptr;
+    return std::make_shared<MixerClip>(std::move(name), path, *length);
+}
+
+int SdlMixerDevice::ChannelOf(VoiceId id) {
+    if (id >= channelOfVoice_.size()) channelOfVoice_.resize(id + 1, -1);
+    int& channel = channelOfVoice_[id];
+    if (channel < 0) {
+        // Voices are reused by the device, so a voice id keeps its channel for good.
+        if (static_cast<int>(id) > channels_) channels_ = Mix_AllocateChannels(static_cast<int>(id) * 2);
+        channel = static_cast<int>(id) - 1;
+    }
+    return channel;
+}
+
+void SdlMixerDevice::OnStart(VoiceId id, const VoiceState& v) {
+    auto* clip = static_cast<MixerClip*>(v.clip.get());
+    Mix_Chunk* chunk = clip ? clip->chunk() : nullptr;
+    if (!chunk) return;
+    const int channel = ChannelOf(id);
+    Mix_Volume(channel, MixVolume(v.volume));
+    Mix_PlayChannel(channel, chunk, v.loop ? -1 : 0);
+}
+
+void SdlMixerDevice::OnPause(VoiceId id, const VoiceState&) { Mix_Pause(ChannelOf(id)); }
+
+void SdlMixerDevice::OnResume(VoiceId id, const VoiceState&) { Mix_Resume(ChannelOf(id)); }
+
+void SdlMixerDevice::OnStop(VoiceId id, const VoiceState&) { Mix_HaltChannel(ChannelOf(id)); }
+
+void SdlMixerDevice::OnVolume(VoiceId id, const VoiceState& v) { Mix_Volume(ChannelOf(id), MixVolume(v.volume)); }
+
+bool SdlMixerDevice::StillSounding(VoiceId id, const VoiceState&) { return Mix_Playing(ChannelOf(id)) != 0; }
+
+std::unique_ptr<SoundDevice> OpenMixerDevice() {
+    std::string error;
+    auto device = SdlMixerDevice::Open(error);
+    if (!device) Log::Warning(fmt::format("No audio device ({}); the game plays on without sound", error));
+    return device;
+}
+
+}  // namespace engine

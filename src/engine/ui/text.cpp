@@ -1,0 +1,52 @@
+#include "engine/ui/text.h"
+
+#include "engine/render/render_backend.h"
+#include "engine/render/render_world.h"
+#include "engine/ui/font.h"
+
+#include <cmath>
+
+namespace engine {
+
+Text::~Text() { Release(); }
+
+void Text::Release() {
+    // Only the backend that made the texture may free it, and only while it lives.
+    if (texture_ && backend_ == RenderWorld::backend() && generation_ == RenderWorld::generation())
+        backend_->DestroyTexture(texture_);
+    texture_ = 0;
+}
+
+void Text::SetText(std::string_view text) { text_ = std::string(text); }
+
+void Text::Populate(UiContext& context, const Affine2& toPixels, const Rect& rect) {
+    if (text_.empty()) return;
+    const float pixelScale = std::sqrt(toPixels.a * toPixels.a + toPixels.b * toPixels.b);
+    if (pixelScale <= 0) return;
+    const int pixelSize = std::max(1, static_cast<int>(std::lround(fontSize * pixelScale)));
+    const int wrapPixels = wrap ? std::max(1, static_cast<int>(std::lround(rect.width * pixelScale))) : 0;
+    if (generation_ != context.generation || &context.backend != backend_) {
+        texture_ = 0;
+        generation_ = context.generation;
+        backend_ = &context.backend;
+        renderedText_.clear();
+    }
+    if (!texture_ || renderedText_ != text_ || renderedSize_ != pixelSize || renderedWrap_ != wrapPixels) {
+        Release();
+        texture_ = context.backend.RenderText(text_, font.empty() ? Fonts::Default() : font, pixelSize, wrapPixels);
+        renderedText_ = text_;
+        renderedSize_ = pixelSize;
+        renderedWrap_ = wrapPixels;
+    }
+    if (!texture_) return;
+    const TextureSize size = context.backend.SizeOf(texture_);
+    const float w = static_cast<float>(size.width) / pixelScale, h = static_cast<float>(size.height) / pixelScale;
+    const int column = static_cast<int>(alignment) % 3, row = static_cast<int>(alignment) / 3;
+    const float x = column == 0 ? rect.x : (column == 1 ? rect.x + (rect.width - w) * 0.5f : rect.x + rect.width - w);
+    const float y = row == 0 ? rect.y + rect.height - h : (row == 1 ? rect.y + (rect.height - h) * 0.5f : rect.y);
+    const Vec2 corners[4] = {{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}};
+    const Vec2 uvs[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+    context.list.AddQuad(texture_, toPixels, corners, uvs, DrawColor(context));
+}
+
+}  // namespace engine

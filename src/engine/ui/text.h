@@ -1,0 +1,43 @@
+// An interface text: UTF-8, a size in canvas units, aligned in its rectangle, wrapped to its width.
+// Drawn white from the font and tinted by its colour, so recolouring costs nothing.
+#pragma once
+
+#include "engine/render/draw_list.h"
+#include "engine/ui/graphic.h"
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+
+class Text : public Graphic {
+public:
+    Text() { raycastTarget = false; }
+    ~Text() override;
+
+    const std::string& text() const { return text_; }
+    void SetText(std::string_view text);
+
+    float fontSize = 32.0f;
+    TextAnchor alignment = TextAnchor::MiddleCenter;
+    bool wrap = true;
+    // Empty: the default interface font.
+    std::filesystem::path font;
+
+    void Populate(UiContext& context, const Affine2& toPixels, const Rect& rect) override;
+
+private:
+    void Release();
+    std::string text_;
+    TextureId texture_ = 0;
+    std::uint32_t generation_ = 0;
+    class RenderBackend* backend_ = nullptr;
+    std::string renderedText_;
+    int renderedSize_ = 0;
+    int renderedWrap_ = 0;
+};
+
+}  // namespace engine

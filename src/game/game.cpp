@@ -1,0 +1,130 @@
+#include "game/game.h"
+
+#include "audio/audio.h"
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "game/entrance.h"
+#include "game/quit_game.h"
+#include "progress/progress.h"
+
+namespace {
+
+constexpr int kTargetFrameRate = 60;
+
+}  // namespace
+
+bool Game::HasInstance() { return static_cast<bool>(s_instance); }
+
+Game& Game::instance() {
+    if (Game* existing = s_instance.Get()) return *existing;
+    engine::GameObject* object = engine::GameObject::Create("_gameManager");
+    Game* game = object->AddComponent<Game>();
+    engine::DontDestroyOnLoad(object);
+    s_instance = game;
+    game->OnCreate();
+    return *game;
+}
+
+void Game::Start() {
+    engine::GameObject* checker = engine::GameObject::Create("_quitChecker");
+    checker->AddComponent<QuitGame>();
+    engine::DontDestroyOnLoad(checker);
+    engine::Engine::Get().time().targetFrameRate = kTargetFrameRate;
+}
+
+void Game::OnDestroy() {
+    GameBase::OnDestroy();
+    // The manager lives until the process ends; a new one starts from nothing.
+    p_currentState = p_previousState = gameState::None;
+    p_currentScene = GameScene::None;
+    OnGameStateChanged.Clear();
+}
+
+void Game::OnStateChange(gameState gs) {
+    instance();
+    const gameState old = p_currentState;
+    if (gs == gameState::PrevState) {
+        p_currentState = p_previousState;
+        p_previousState = old;
+    } else {
+        p_currentState = gs;
+        p_previousState = old;
+    }
+
+    switch (p_currentState) {
+        case gameState::Preloader:
+        case gameState::Menu:
+        case gameState::Garage:
+        case gameState::Race: TogglePause(false); break;
+        case gameState::PausedRace:
+        case gameState::PreRace:
+        case gameState::Finish:
+        case gameState::FinalComics: TogglePause(true); break;
+        case gameState::Shop: engine::Log::Info("wtf?\?!"); break;
+        default: break;
+    }
+
+    OnGameStateChanged.Raise(gs == gameState::PrevState ? old : gs);
+    PlayStateMusic(p_currentState);
+}
+
+void Game::PlayStateMusic(gameState state) {
+    const bool audioPaused = Audio::paused() || Audio::pausedBackground();
+    switch (state) {
+        case gameState::Preloader: Audio::PlayAction(Audio::Action::OnPreloadMusic); break;
+        case gameState::Menu: Audio::PlayAction(Audio::Action::OnMainMenuMusic); break;
+        case gameState::Comics: Audio::PlayAction(Audio::Action::OnStartComixMusic); break;
+        case gameState::Garage:
+            if (audioPaused) {
+                Audio::Resume();
+                Audio::ResumeBackgroundMusic();
+            }
+            Audio::PlayAction(Audio::Action::OnGarageMusic);
+            break;
+        case gameState::Trip:
+            switch (Progress::game().activeCar) {
+                case 0: Audio::PlayAction(Audio::Action::OnGamePlayMusic); break;
+                case 1: Audio::PlayAction(Audio::Action::OnGamePlayMusic2); break;
+                case 2: Audio::PlayAction(Audio::Action::OnGamePlayMusic3); break;
+                case 3:
+                case 4:
+                case 5: Audio::PlayAction(Audio::Action::OnGamePlayMusic4); break;
+                default: break;
+            }
+            break;
+        case gameState::PausedRace:
+            Audio::Pause();
+            Audio::PauseBackgroundMusic();
+            break;
+        case gameState::Race:
+            if (audioPaused) {
+                // Back from the pause: the car and driver were never stopped.
+                Audio::Resume();
+                Audio::ResumeBackgroundMusic();
+                break;
+            }
+            if (engine::Component* car = raceCar.Get()) car->SetEnabled(true);
+            if (engine::Component* player = racePlayer.Get()) player->SetEnabled(true);
+            break;
+        case gameState::Fortune: Audio::PlayAction(Audio::Action::OnFortuneGame); break;
+        default: break;
+    }
+}
+
+void Game::LoadLevel(GameScene scene) {
+    Game& game = instance();
+    p_currentScene = scene;
+    GameScene toLoad = scene;
+    if (scene == GameScene::Trip || scene == GameScene::TripEndless) {
+        Entrance::SetLevelType(scene);
+        toLoad = GameScene::Trip;
+    }
+    game.LoadLevelByName(std::string(SceneName(toLoad)));
+}
+
+void Game::LoadLevelByName(const std::string& name) {
+    p_LoadLevel(name);
+    nextLev_ = name;
+    if (name.find('_') == std::string::npos) OnStateChange(name);
+}

@@ -1,0 +1,5 @@
+#include "game/game_scenes.h"
+
+#include "game/start_up_scenes.h"
+
+void RegisterGameScenes() { RegisterStartUpScenes(); }

@@ -1,0 +1,4 @@
+// Every scene and object template of the game, registered once at start-up.
+#pragma once
+
+void RegisterGameScenes();

@@ -1,0 +1,27 @@
+#include "game/quit_game.h"
+
+#include "engine/core/engine.h"
+#include "game/game.h"
+#include "services/android_toast_notification.h"
+
+void QuitGame::Update() {
+    if (!engine::Engine::Get().input().GetKeyDown(engine::kBackKey)) return;
+    switch (Game::currentState()) {
+        case gameState::Menu:
+            if (isEscape_)
+                engine::Engine::Get().application().Quit();
+            else
+                StartRoutine(ArmForConfirmation());
+            break;
+        case gameState::Garage: Game::LoadLevel(GameScene::Menu); break;
+        case gameState::Finish: Game::LoadLevel(GameScene::Garage); break;
+        default: break;
+    }
+}
+
+engine::Routine QuitGame::ArmForConfirmation() {
+    isEscape_ = true;
+    AndroidToastNotification::ShowToast(kQuitQuestion, AndroidToastNotification::ToastLength::LENGTH_LONG);
+    co_await engine::WaitSeconds{kConfirmWindow};
+    isEscape_ = false;
+}

@@ -1,0 +1,6 @@
+#include "game/run_options.h"
+
+RunOptions& RunOptions::current() {
+    static RunOptions options;
+    return options;
+}

@@ -1,0 +1,21 @@
+// How this run was started (command line), readable by the scenes that care.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+struct RunOptions {
+    bool headless = false;
+    long frames = -1;  // -1: until the game quits (headless: kDefaultHeadlessFrames)
+    std::uint64_t seed = 0;
+    bool seedGiven = false;
+    bool autoplay = false;  // a bot presses fire and jump in races
+    std::string scene = "Splash";
+    std::string dataDir;
+    std::string screenshot;
+    bool dumpProgress = false;
+
+    static constexpr long kDefaultHeadlessFrames = 3600;
+
+    static RunOptions& current();
+};

@@ -1,0 +1,11 @@
+// Text helpers the screens share.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+class StringExtensions {
+public:
+    // The text for a key in the current language; the key itself when it has none.
+    static std::string Localize(std::string_view key);
+};

@@ -1,0 +1,20 @@
+// The enemies of an endless run, placed on each pattern by the endless rules instead of being
+// taken from the pattern.
+#pragma once
+
+#include "engine/core/random.h"
+#include "level/game_node.h"
+
+#include <string>
+#include <vector>
+
+// The x distance between enemies on a pattern ending at maxX: the first rule whose stretch
+// reaches that far, or 100 without one. Distances are measured from `endlessStartX`.
+int EndlessEnemyStep(const GameNode::EndlessAIs& rules, float maxX, float endlessStartX);
+
+// Enemies for a placed pattern (ground already in level coordinates), sorted by x. At most one
+// boss (a name in `bossNames`) per pattern.
+std::vector<GameNode::EnemyNode> PlaceEndlessEnemies(const GameNode::EndlessAIs& rules,
+                                                     const std::vector<GameNode::GroundNode>& grounds,
+                                                     const std::vector<std::string>& bossNames, float endlessStartX,
+                                                     engine::Random& random);

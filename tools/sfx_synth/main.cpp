@@ -1,0 +1,56 @@
+// Build-time renderer of the game's sounds:
+//   sfx_synth effect IN.txt OUT.wav
+//   sfx_synth music IN.txt OUT.wav SOUNDFONT.sf2
+//   sfx_synth preview TABLE.xml ASSETS_ROOT OUT_DIR    one WAV per action, for listening through
+#include "action_preview.h"
+#include "effect_synth.h"
+#include "music_render.h"
+#include "wav_writer.h"
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+bool ReadAll(const char* path, std::string& text) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream s;
+    s << in.rdbuf();
+    text = s.str();
+    return true;
+}
+
+int Fail(const std::string& what) {
+    std::fprintf(stderr, "sfx_synth: %s\n", what.c_str());
+    return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 4) return Fail("usage: sfx_synth effect IN OUT | music IN OUT SOUNDFONT | preview TABLE ASSETS OUT_DIR");
+    const std::string mode = argv[1];
+    std::string text, error;
+    if (mode == "preview" && argc >= 5) {
+        const int written = RenderActionPreviews(argv[2], argv[3], argv[4], error);
+        std::printf("%d actions written to %s\n", written, argv[4]);
+        return error.empty() ? 0 : Fail(error);
+    }
+    if (!ReadAll(argv[2], text)) return Fail(std::string("cannot read ") + argv[2]);
+    if (mode == "effect") {
+        auto samples = RenderEffect(text, error);
+        if (samples.empty()) return Fail(std::string(argv[2]) + ": " + error);
+        return WriteWav(argv[3], samples, 1, kEffectRate) ? 0 : Fail(std::string("cannot write ") + argv[3]);
+    }
+    if (mode == "music" && argc >= 5) {
+        Score score;
+        if (!ParseScore(text, score, error)) return Fail(std::string(argv[2]) + ": " + error);
+        auto samples = RenderScore(score, argv[4], error);
+        if (samples.empty()) return Fail(std::string(argv[2]) + ": " + error);
+        return WriteWav(argv[3], samples, 2, kMusicRate) ? 0 : Fail(std::string("cannot write ") + argv[3]);
+    }
+    return Fail("unknown mode " + mode);
+}
