@@ -6,6 +6,8 @@
 #include "engine/core/log.h"
 #include "game/entrance.h"
 #include "game/quit_game.h"
+#include "meta/achievements_manager.h"
+#include "meta/game_center.h"
 #include "progress/progress.h"
 
 namespace {
@@ -22,6 +24,7 @@ Game& Game::instance() {
     Game* game = object->AddComponent<Game>();
     engine::DontDestroyOnLoad(object);
     s_instance = game;
+    game->achievementsToken_ = AchievementsManager::OnAchievementsLoaded.Add([game] { game->OnAchievementsLoaded(); });
     game->OnCreate();
     return *game;
 }
@@ -33,8 +36,11 @@ void Game::Start() {
     engine::Engine::Get().time().targetFrameRate = kTargetFrameRate;
 }
 
+void Game::OnAchievementsLoaded() { GameCenter::Instance().CheckTimekiller(Progress::statistics().totalDaysInGame); }
+
 void Game::OnDestroy() {
     GameBase::OnDestroy();
+    AchievementsManager::OnAchievementsLoaded.Remove(achievementsToken_);
     // The manager lives until the process ends; a new one starts from nothing.
     p_currentState = p_previousState = gameState::None;
     p_currentScene = GameScene::None;

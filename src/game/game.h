@@ -40,6 +40,9 @@ public:
 
     static bool HasInstance();
 
+    // The days-in-game achievement, checked when the game service has loaded the achievements.
+    void OnAchievementsLoaded();
+
 private:
     static Game& instance();
     void LoadLevelByName(const std::string& name);
@@ -52,4 +55,5 @@ private:
 
     std::string nextLev_;
     std::string ignoredPreloaderName_;
+    engine::EventToken achievementsToken_ = 0;
 };

@@ -4,13 +4,13 @@
 #include "engine/core/transform.h"
 
 #include <algorithm>
-#include <utility>
 
 void TweenPosition::OnEnable() { StartRoutine(Swing()); }
 
 engine::Routine TweenPosition::Swing() {
-    engine::Vec3 from = StartPos, to = EndPos;
+    bool outwards = true;
     for (;;) {
+        const engine::Vec3 from = outwards ? StartPos : EndPos, to = outwards ? EndPos : StartPos;
         t = 0.0f;
         transform().SetLocalPosition(from);
         while (t < 1.0f) {
@@ -19,6 +19,6 @@ engine::Routine TweenPosition::Swing() {
             const float k = std::clamp(t, 0.0f, 1.0f);
             transform().SetLocalPosition(from + (to - from) * k);
         }
-        std::swap(from, to);
+        outwards = !outwards;
     }
 }

@@ -4,7 +4,6 @@
 #include "engine/core/transform.h"
 
 #include <algorithm>
-#include <utility>
 
 void TweenScale::OnEnable() {
     const engine::Vec3& s = StartScale;
@@ -21,8 +20,10 @@ void TweenScale::Apply(engine::Vec3 from, engine::Vec3 to, float k) {
 }
 
 engine::Routine TweenScale::Swing() {
-    engine::Vec3 from = StartScale, to = EndScale;
+    bool outwards = true;
     for (;;) {
+        // Read at every leg, so fields set after the object became active count.
+        const engine::Vec3 from = outwards ? StartScale : EndScale, to = outwards ? EndScale : StartScale;
         t = 0.0f;
         Apply(from, to, 0.0f);
         while (t < 1.0f) {
@@ -31,7 +32,7 @@ engine::Routine TweenScale::Swing() {
             Apply(from, to, std::clamp(t, 0.0f, 1.0f));
         }
         if (stop) break;
-        std::swap(from, to);
+        outwards = !outwards;
         if (!Loop) stop = true;
     }
 }

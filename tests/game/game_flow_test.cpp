@@ -5,7 +5,10 @@
 #include "game/entrance.h"
 #include "game/game.h"
 #include "game/quit_game.h"
+#include "meta/achievements_manager.h"
+#include "progress/progress.h"
 #include "services/android_toast_notification.h"
+#include "services/game_service.h"
 
 #include <string>
 #include <vector>
@@ -166,6 +169,20 @@ TEST_F(GameFlowTest, BackKeyLeavesGarageAndResultAndIsIgnoredInRace) {
     press();
     Frames(2);
     EXPECT_EQ(loads.back(), "Garage");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GameFlowTest, AchievementsLoadedChecksTheDaysInGame) {
+    LocalGameService service;
+    GameService::Replace(&service);
+    Game::OnStateChange(gameState::Menu);
+    Progress::statistics().totalDaysInGame = 3;
+    AchievementsManager::OnAchievementsLoaded.Raise();
+    EXPECT_TRUE(service.IsUnlocked("ach_timekiller"));
+    GameService::Replace(nullptr);
 }
 
 }  // namespace

@@ -89,6 +89,9 @@ void EventSystem::Update() {
     } else {
         Pointer& mouse = PointerFor(-1);
         mouse.seen = true;
+        // A click quicker than a frame still presses and releases.
+        if (input.GetMouseButtonDown(0) && !input.GetMouseButton(0) && !mouse.down)
+            Process(mouse, input.mousePosition(), true);
         Process(mouse, input.mousePosition(), input.GetMouseButton(0));
     }
     // A finger that vanished without an end (focus loss) lets go where it was.

@@ -1,0 +1,16 @@
+// A thin wrapper over the game service's leaderboards.
+#pragma once
+
+#include <string_view>
+
+class ScoreManager {
+public:
+    static inline bool isConnected = false;
+
+    static void Init() {}
+    static void ShowLeaderBoardsUI();
+    static void SubmitScore(std::string_view board, long long score);
+    static void SubmitDistance(std::string_view board, long long distance);
+    static void ResetScore(std::string_view board) { SubmitScore(board, 0); }
+    static void ResetDistance(std::string_view board) { SubmitDistance(board, 0); }
+};

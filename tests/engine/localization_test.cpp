@@ -1,0 +1,41 @@
+#include "engine/engine_fixture.h"
+
+#include "engine/localization/localization.h"
+#include "game/string_extensions.h"
+
+namespace {
+
+using LocalizationTest = EngineTest;
+
+TEST_F(LocalizationTest, TextsFollowTheLanguageAndMissingKeysShowThemselvesOnce) {
+    struct Case {
+        const char* lang;
+        const char* key;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"en", "LOADING", "LOADING"},  {"uk", "LOADING", "ЗАВАНТАЖЕННЯ"}, {"ru", "BUY", "КУПИТЬ"},
+        {"uk", "DAY *", "ДЕНЬ *"},     {"ru", "m", "м"},                   {"en", "MISUC & SOUND", "MUSIC & SOUND"},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(engine::Localization::SetLanguage(c.lang));
+        EXPECT_EQ(StringExtensions::Localize(c.key), c.text) << c.lang << " " << c.key;
+    }
+    log_.Clear();
+    EXPECT_EQ(StringExtensions::Localize("NO SUCH KEY"), "NO SUCH KEY");
+    EXPECT_EQ(StringExtensions::Localize("NO SUCH KEY"), "NO SUCH KEY");
+    EXPECT_EQ(log_.Count(engine::LogLevel::Warning), 1);
+}
+
+TEST_F(LocalizationTest, SupportedLanguagesHaveEnglishNamesAndOthersAreRefused) {
+    const auto& languages = engine::Localization::supportedLanguages();
+    ASSERT_EQ(languages.size(), 3u);
+    EXPECT_EQ(languages[1].code, "uk");
+    EXPECT_EQ(languages[1].englishName, "Ukrainian");
+    ASSERT_TRUE(engine::Localization::SetLanguage("ru"));
+    EXPECT_FALSE(engine::Localization::SetLanguage("de"));
+    EXPECT_EQ(engine::Localization::currentLanguage(), "ru");
+    engine::Localization::SetLanguage("en");
+}
+
+}  // namespace
