@@ -9,6 +9,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
+
+namespace engine {
+class Renderer;
+}
 
 class Pool : public PoolBase {
 public:
@@ -17,6 +22,7 @@ public:
 
     // The scene's pool, or a new object "Pool" carrying one.
     static Pool& instance();
+    explicit Pool(bool madeOnFirstUse = false) : madeOnFirstUse_(madeOnFirstUse) {}
     static Pool* current() { return _instance; }
 
     // Template names of the identifiers; none (after the line "invalid name!") outside the tables.
@@ -47,6 +53,6 @@ private:
     void SetLayer(engine::GameObject* shown, std::string_view layer);
 
     static inline Pool* _instance = nullptr;
-    static inline bool creating_ = false;
+    bool madeOnFirstUse_;
     std::vector<engine::Renderer*> scratchRenderers_;
 };

@@ -160,7 +160,12 @@ private:
         Audio::PlayAction(Audio::Action::OnClick);
         play->gameObject().SetActive(false);
         if (loading) loading->SetActive(true);
-        if (engine::Engine::Get().scenes().HasScene("Garage")) Game::LoadLevel(GameScene::Garage);
+        // Until the garage exists, Play goes straight to a race.
+        engine::SceneManager& scenes = engine::Engine::Get().scenes();
+        if (scenes.HasScene("Garage"))
+            Game::LoadLevel(GameScene::Garage);
+        else if (scenes.HasScene("Trip"))
+            Game::LoadLevel(GameScene::Trip);
     }
 };
 

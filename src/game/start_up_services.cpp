@@ -1,6 +1,8 @@
 #include "game/start_up_services.h"
 
 #include "engine/core/log.h"
+#include "progress/game_energy.h"
+#include "services/local_notifications.h"
 
 namespace {
 
@@ -14,8 +16,8 @@ void StartUpServices::UseStandInsWhereMissing() {
     StandIn(initCrossPromotion, "cross-promotion");
     StandIn(createAdvertWrapper, "ad network wrapper");
     StandIn(loadFriendGifts, "friends' gifts");
-    StandIn(initNotifications, "local notifications");
-    StandIn(initFuelStore, "fuel store");
+    if (!initNotifications) initNotifications = [] { LocalNotifications::InitAndroid(); };
+    if (!initFuelStore) initFuelStore = [] { GameEnergy::Init(); };
     StandIn(startAnalyticsSession, "analytics session");
     StandIn(initAdvertising, "advertising");
 }

@@ -105,5 +105,7 @@ private:
     static inline engine::Ref<GameEnergy> _instance;
     // Not read from the store yet while it holds the minimum date.
     engine::DateTime p_lastDate = engine::DateTime::min();
+    // A damaged stored clock was replaced by now; the reminder follows on the next frame.
+    bool clockRestarted_ = false;
     engine::Ref<FuelReadout> readout_;
 };

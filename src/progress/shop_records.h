@@ -48,7 +48,8 @@ struct GameData {
     }
 };
 
-struct GameEnergy {
+// Written as "GameEnergy"; the name in code is the fuel store's.
+struct GameEnergySettings {
     static constexpr std::string_view kTypeName = "GameEnergy";
     int maximum = 50;
     int eachStart = 5;

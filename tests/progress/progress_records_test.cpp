@@ -1,6 +1,7 @@
 #include "progress_fixture.h"
 
 #include "engine/xml/xml.h"
+#include "services/analytics_manager.h"
 
 #include <chrono>
 
@@ -101,19 +102,21 @@ TEST_F(ProgressRecordsTest, LastAvailablePackAndLevel) {
 }
 
 TEST_F(ProgressRecordsTest, RetentionIsSentOncePerDay) {
+    std::vector<std::string> reports;
+    const engine::EventToken token = AnalyticsManager::onEvent.Add(
+        [&](const AnalyticsRecord& r) { reports.push_back(std::string(r.category) + " " + std::string(r.label)); });
     auto& levels = Progress::levels();
     levels.SendRetention();
     levels.SendRetention();
     ASSERT_EQ(levels.retention.size(), 1u);
-    EXPECT_TRUE(log_.Contains("Analytics: retention day 1"));
-    EXPECT_TRUE(log_.Contains("Analytics: rolling retention day 1"));
+    EXPECT_EQ(reports, (std::vector<std::string>{"retention 1", "rolling_retention 1"}));
 
-    log_.Clear();
+    reports.clear();
     clock().ShiftWallClock(std::chrono::hours{24 * 3});
     levels.SendRetention();
     EXPECT_EQ(levels.retention.size(), 2u);
-    EXPECT_TRUE(log_.Contains("Analytics: retention day 4"));
-    EXPECT_TRUE(log_.Contains("Analytics: rolling retention day 2"));
+    EXPECT_EQ(reports, (std::vector<std::string>{"retention 4", "rolling_retention 2"}));
+    AnalyticsManager::onEvent.Remove(token);
 }
 
 TEST_F(ProgressRecordsTest, DaysInGameCountEachDayOnce) {

@@ -115,6 +115,7 @@ void SceneManager::Load(const Pending& request) {
     registered_[static_cast<std::size_t>(index)].builder(*scene);
     engine.EndBuild();
     building_ = outer;
+    Log::Info("scene \"{}\" loaded", request.name);
     sceneLoaded.Raise(*scene, request.mode);
 }
 

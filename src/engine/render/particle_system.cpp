@@ -19,10 +19,10 @@ constexpr int kMaxIndicesPerParticle = kDiscSides * 3;
 
 void ParticleSystem::Awake() {
     random_ = Random(Engine::Get().seeds().NextSeed());
-    Allocate();
+    Reserve();
 }
 
-void ParticleSystem::Allocate() {
+void ParticleSystem::Reserve() {
     const auto n = static_cast<std::size_t>(std::max(settings.maxParticles, 1));
     if (particles_.size() == n) return;
     particles_.assign(n, Particle{});
@@ -38,7 +38,7 @@ void ParticleSystem::OnEnable() {
 }
 
 void ParticleSystem::Play() {
-    Allocate();
+    Reserve();
     alive_ = 0;
     elapsed_ = 0;
     emitDebt_ = 0;

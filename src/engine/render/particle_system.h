@@ -40,6 +40,8 @@ class ParticleSystem : public Renderer {
 public:
     ParticleSettings settings;
 
+    // Makes the particle buffers for settings.maxParticles now rather than on first play.
+    void Reserve();
     void Play();
     // Emission stops; the particles in flight live on.
     void Stop() { emitting_ = false; }
@@ -59,7 +61,6 @@ private:
         float spin = 0;  // degrees, for squares
     };
     void Spawn(int count);
-    void Allocate();
 
     std::vector<Particle> particles_;  // alive ones first
     int alive_ = 0;

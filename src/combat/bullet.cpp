@@ -1,0 +1,42 @@
+#include "combat/bullet.h"
+
+#include "audio/audio.h"
+#include "combat/pool.h"
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/physics/physics_2d.h"
+
+void Bullet::Awake() { _layerCast = engine::Physics2D::GetMask({"Ground", "OnlyWheezbangs", "Object", "Enemy"}); }
+
+void Bullet::OnEnable() { previosPosition = transform().position(); }
+
+void Bullet::Go(engine::GameObject* dir) {
+    target = dir;
+    localTime = item.flyTime;
+    Info.dmg = item.damage;
+    Info._type = DamageInfo::Type::bullet;
+}
+
+void Bullet::Move() {
+    const float dt = engine::GameTime().deltaTime;
+    localTime -= dt;
+    if (localTime <= 0) {
+        gameObject().SetActive(false);
+        return;
+    }
+    engine::Transform& t = transform();
+    t.SetPosition(t.position() + engine::Vec3(t.right() * (dt * (item.speed + item.bodySpeed))));
+    if (engine::GameObject* hit = LinecastHit(previosPosition, t.position(), _layerCast)) {
+        hit->SendMessageUpwards(kAddDamageMessage, engine::MessageArg::Of(Info));
+        Pool::Animate(Pool::Particles::bulletHit, t.position());
+        Explosion();
+    }
+    previosPosition = t.position();
+}
+
+void Bullet::Explosion() {
+    if (gameObject().isDestroyPending()) return;
+    gameObject().SetActive(false);
+    Audio::PlayAction(Audio::Action::OnBulletRicochet);
+    ExplosionPush(transform().position().xy(), item.radius, item.force, hitColliders);
+}

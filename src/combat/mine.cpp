@@ -1,0 +1,38 @@
+#include "combat/mine.h"
+
+#include "combat/pool.h"
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/physics/collider_2d.h"
+
+void Mine::Go(engine::GameObject* dir) {
+    target = dir;
+    localTime = item.flyTime;
+}
+
+void Mine::Move() {
+    if (!gameObject().activeSelf()) return;
+    // Its fuse counts in physics steps, once per frame.
+    localTime -= engine::GameTime().fixedDeltaTime;
+    if (localTime <= 0) Explosion();
+}
+
+void Mine::OnCollisionEnter2D(const engine::Collision2D& collision) {
+    if (engine::GameObject* other = collision.gameObject()) Touch(*other);
+}
+
+void Mine::OnTriggerEnter2D(engine::Collider2D& other) { Touch(other.gameObject()); }
+
+void Mine::Touch(engine::GameObject& other) {
+    if (!gameObject().activeSelf() || !(other.CompareTag("CarMain") || other.CompareTag("Player"))) return;
+    const float wound = -item.damage;
+    other.SendMessageUpwards(kWoundMessage, engine::MessageArg::Of(wound));
+    Explosion();
+}
+
+void Mine::Explosion() {
+    if (gameObject().isDestroyPending()) return;
+    gameObject().SetActive(false);
+    Pool::Animate(Pool::Particles::explosionBlue, transform().position());
+    ExplosionPush(transform().position().xy(), item.radius, item.force, hitColliders, {"Object", "CarMain"});
+}

@@ -1,0 +1,5 @@
+// The object templates of the pools: the pooled particle effects, the ground shadow "Shadow"
+// and the debris piece "Scrap_Dynamic". Registering twice is harmless.
+#pragma once
+
+void RegisterPoolTemplates();

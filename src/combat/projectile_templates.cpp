@@ -1,0 +1,56 @@
+#include "combat/projectile_templates.h"
+
+#include "combat/bullet.h"
+#include "combat/laser_bullet.h"
+#include "combat/mine.h"
+#include "combat/rocket_script.h"
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/physics/circle_collider_2d.h"
+#include "engine/physics/physics_2d.h"
+#include "engine/physics/rigidbody_2d.h"
+#include "engine/render/sprite_renderer.h"
+
+#include <functional>
+#include <string>
+
+namespace {
+
+// Rockets, bullets and laser shots find their hits with line casts, so they carry no collider.
+template <typename Projectile>
+engine::GameObject* Flying(std::string_view name, std::string_view sprite) {
+    auto* go = engine::GameObject::Create(std::string(name));
+    go->AddComponent<Projectile>();
+    auto* look = go->AddComponent<engine::SpriteRenderer>();
+    look->SetSprite("Combat", sprite);
+    look->SetSortingLayerName("Projectiles");
+    return go;
+}
+
+engine::GameObject* MineObject() {
+    auto* go = engine::GameObject::Create(std::string(kMineTemplate));
+    go->SetLayer(engine::Physics2D::NameToLayer("Object"));
+    go->AddComponent<Mine>();
+    auto* look = go->AddComponent<engine::SpriteRenderer>();
+    look->SetSprite("Combat", std::string_view("mine"));
+    look->SetSortingLayerName("Objects");
+    go->AddComponent<engine::Rigidbody2D>()->SetMass(2);
+    auto* collider = go->AddComponent<engine::CircleCollider2D>();
+    collider->SetRadius(0.3f);
+    collider->SetOffset({0, -0.05f});
+    return go;
+}
+
+void Register(std::string_view name, std::function<engine::GameObject*()> builder) {
+    auto& templates = engine::Engine::Get().templates();
+    if (!templates.Has(name)) templates.Register(std::string(name), std::move(builder));
+}
+
+}  // namespace
+
+void RegisterProjectileTemplates() {
+    Register(kRocketTemplate, [] { return Flying<RocketScript>(kRocketTemplate, "rocket"); });
+    Register(kBulletTemplate, [] { return Flying<Bullet>(kBulletTemplate, "bullet"); });
+    Register(kLaserTemplate, [] { return Flying<LaserBullet>(kLaserTemplate, "laser"); });
+    Register(kMineTemplate, MineObject);
+}

@@ -1,0 +1,20 @@
+// Makes the seven node spawners for the level generator, each on the child object it is given.
+#pragma once
+
+#include "level/node_spawner.h"
+
+class IRaceEvents;
+
+class NodeSpawnerFactory : public ISpawnerFactory {
+public:
+    // The race the enemies are wired to; may stay null (no revive, no target).
+    IRaceEvents* race = nullptr;
+
+    INodeSpawner<GameNode::GroundNode>* CreateGround(const SpawnerSetup& setup) override;
+    INodeSpawner<GameNode::DecorNode>* CreateDecor(const SpawnerSetup& setup) override;
+    INodeSpawner<GameNode::CollectibleNode>* CreateCollectible(const SpawnerSetup& setup) override;
+    INodeSpawner<GameNode::ObjectNode>* CreateObjects(const SpawnerSetup& setup) override;
+    INodeSpawner<GameNode::TriggerNode>* CreateTriggers(const SpawnerSetup& setup) override;
+    IEnemySpawner* CreateEnemies(const SpawnerSetup& setup, IEnemyHolder* holder) override;
+    INodeSpawner<GameNode::ExtraObjectNode>* CreateExtraObjects(const SpawnerSetup& setup) override;
+};

@@ -1,0 +1,24 @@
+#include "level/object_type.h"
+
+#include "combat/pool.h"
+#include "combat/pool_scraps_dynamic.h"
+#include "engine/core/game_object.h"
+#include "level/spawned_behaviours.h"
+
+void ObjectType::OnEnable() {
+    if (objectType != Type::Enemy && objectType != Type::Car) return;
+    subscribed_ = gameObject().GetComponent<IDeathEvents>();
+    if (subscribed_) token_ = subscribed_->deathEvent().Add([this] { OnDeath(); });
+}
+
+void ObjectType::OnDisable() {
+    if (subscribed_) subscribed_->deathEvent().Remove(token_);
+    subscribed_ = nullptr;
+    token_ = 0;
+}
+
+void ObjectType::OnDeath() {
+    const engine::Vec3 position = transform().position();
+    PoolScrapsDynamic::SpawnScrapsWithForce(position, scrapList);
+    if (objectType == Type::Car) Pool::Animate(Pool::Particles::explosionRed, position);
+}

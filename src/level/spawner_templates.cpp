@@ -1,0 +1,95 @@
+#include "level/spawner_templates.h"
+
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/physics/physics_2d.h"
+#include "engine/physics/rigidbody_2d.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/sprite_animation.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/terrain/hill_segment.h"
+#include "level/collider_shapes.h"
+#include "level/object_type.h"
+
+namespace {
+
+using engine::GameObject;
+
+void SetPhysicsLayer(GameObject& object, const char* name) {
+    if (const int layer = engine::Physics2D::NameToLayer(name); layer >= 0) object.SetLayer(layer);
+}
+
+void AddMeshes(GameObject& object, int order) {
+    auto* body = object.AddComponent<engine::MeshRenderer>();
+    body->SetSortingLayerName("Ground");
+    body->sortingOrder = order;
+    auto* surface = GameObject::Create(engine::HillSegment::kSurfaceName, &object)->AddComponent<engine::MeshRenderer>();
+    surface->SetSortingLayerName("Ground");
+    surface->sortingOrder = order + 1;
+}
+
+// Packed sand with a sun-baked crust, and a darker band under the crust that follows it.
+GameObject* BuildGround() {
+    GameObject* root = GameObject::Create("Ground");
+    SetPhysicsLayer(*root, "Ground");
+    AddMeshes(*root, 0);
+    auto* hill = root->AddComponent<engine::HillSegment>();
+    hill->look.bodyColor = {0.80f, 0.56f, 0.33f, 1};
+    hill->look.surfaceColor = {0.95f, 0.78f, 0.47f, 1};
+    hill->look.surfaceThickness = 0.8f;
+
+    GameObject* edge = GameObject::Create("Edge", root);
+    AddMeshes(*edge, 2);
+    auto* band = edge->AddComponent<engine::HillSegment>();
+    band->collision = false;
+    band->depth = -2.2f;
+    band->look.bodyColor = {0.66f, 0.42f, 0.24f, 1};
+    band->look.surfaceColor = {0.99f, 0.86f, 0.58f, 1};
+    band->look.surfaceThickness = 0.35f;
+    return root;
+}
+
+GameObject* BuildDecor() {
+    GameObject* root = GameObject::Create("Object_Decor");
+    root->AddComponent<engine::SpriteRenderer>();
+    return root;
+}
+
+GameObject* BuildCollectible() {
+    GameObject* root = GameObject::Create("Object_Collectible");
+    SetPhysicsLayer(*root, "Collectible");
+    root->AddComponent<engine::SpriteRenderer>();
+    ColliderShapes::AddTo(*root, true);
+    auto* animation = root->AddComponent<engine::SpriteAnimation>();
+    animation->clips.push_back({"Spin", {0, 1, 2, 3, 2, 1}, 12.0f, true});
+    root->AddComponent<ObjectType>()->objectType = ObjectType::Type::Collectible;
+    return root;
+}
+
+GameObject* BuildDynamic() {
+    GameObject* root = GameObject::Create("Object_Dynamic");
+    SetPhysicsLayer(*root, "Object");
+    root->AddComponent<engine::Rigidbody2D>();
+    ColliderShapes::AddTo(*root, false);
+    root->AddComponent<ObjectType>()->objectType = ObjectType::Type::Object;
+    return root;
+}
+
+GameObject* BuildTrigger() {
+    GameObject* root = GameObject::Create("Object_Trigger");
+    SetPhysicsLayer(*root, "Trigger");
+    ColliderShapes::AddTo(*root, true);
+    root->AddComponent<ObjectType>()->objectType = ObjectType::Type::Trigger;
+    return root;
+}
+
+}  // namespace
+
+void RegisterSpawnerTemplates() {
+    engine::TemplateRegistry& templates = engine::Engine::Get().templates();
+    templates.Register("Ground", BuildGround);
+    templates.Register("Object_Decor", BuildDecor);
+    templates.Register("Object_Collectible", BuildCollectible);
+    templates.Register("Object_Dynamic", BuildDynamic);
+    templates.Register("Object_Trigger", BuildTrigger);
+}

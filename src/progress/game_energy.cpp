@@ -1,0 +1,232 @@
+#include "progress/game_energy.h"
+
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/localization/localization.h"
+#include "progress/fuel_clock_text.h"
+#include "progress/fuel_readout.h"
+#include "progress/fuel_tuning.h"
+#include "progress/progress.h"
+#include "services/local_notifications.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <utility>
+
+namespace {
+
+using Seconds = std::chrono::duration<double>;
+
+engine::DateTime Now() { return engine::Engine::Get().clock().Now(); }
+
+}  // namespace
+
+// The barrel.
+
+void GameEnergy::cBarrel::SetVolume(float value) {
+    volume = value;
+    Tell();
+}
+
+float GameEnergy::cBarrel::Use(float amount) {
+    const float total = Volume();
+    const float v = total - amount;
+    volume = std::clamp(v, minVolume, maxVolume);
+    overVolume = v > maxVolume ? v - maxVolume : 0.0f;
+    Tell();
+    return total - volume;
+}
+
+void GameEnergy::cBarrel::Tell() const {
+    if (callback) callback(volume / maxVolume);
+}
+
+// The singleton.
+
+GameEnergy& GameEnergy::instance() {
+    if (GameEnergy* existing = _instance.Get()) return *existing;
+    engine::GameObject* object = engine::GameObject::Create(std::string(kObjectName));
+    engine::DontDestroyOnLoad(object);
+    GameEnergy* created = object->AddComponent<GameEnergy>();
+    _instance = created;
+    created->SetUp();
+    return *created;
+}
+
+bool GameEnergy::Init() {
+    instance();
+    return _instance.IsValid();
+}
+
+void GameEnergy::Reset() {
+    if (GameEnergy* existing = _instance.Get()) engine::Destroy(&existing->gameObject());
+    _instance.Reset();
+    Init();
+}
+
+void GameEnergy::SetUp() {
+    energyConfig = LoadFuelTuning();
+    barrel.maxVolume = static_cast<float>(energyConfig.maximum);
+    const Progress::EnergyConfig& stored = Progress::gameEnergy();
+    if (stored.isInfinite && stored.energy < energyConfig.maximum)
+        barrel.SetVolume(static_cast<float>(energyConfig.maximum));
+    else
+        barrel.volume = static_cast<float>(stored.energy);  // a stored total above the maximum stays whole
+    restoreTime = static_cast<float>(energyConfig.restoreTime) * 60.0f;
+    if (barrel.maxVolume <= barrel.Volume())
+        LocalNotifications::Clear(Progress::notifications().GetNotificationId(notificationName));
+}
+
+// Taking and adding.
+
+bool GameEnergy::Take(int cost) {
+    if (barrel.Volume() < static_cast<float>(cost)) return false;
+    // Counting starts when the barrel stops being full, so the first unit is a whole interval away.
+    if (barrel.maxVolume <= barrel.Volume()) SetLastAddedDate(Now());
+    if (!Progress::gameEnergy().isInfinite) barrel.Use(static_cast<float>(cost));
+    SaveEnergy();
+    AddNotificationOfFullBarrel(true);
+    return true;
+}
+
+bool GameEnergy::GetFuelForRace() {
+    GameEnergy& self = instance();
+    return self.Take(self.energyConfig.eachStart);
+}
+
+bool GameEnergy::GetFuelForEndless() {
+    GameEnergy& self = instance();
+    return self.Take(self.energyConfig.eachStartEndless);
+}
+
+int GameEnergy::AddFuel(int amount) {
+    GameEnergy& self = instance();
+    self.barrel.Use(static_cast<float>(-amount));
+    self.SaveEnergy();
+    // A single unit comes from the refill, whose reminder time it does not change.
+    if (amount != 1) AddNotificationOfFullBarrel(true);
+    return self.Energy();
+}
+
+void GameEnergy::SaveEnergy() { Progress::gameEnergy().energy = Energy(); }
+
+// Reading.
+
+bool GameEnergy::isEnoughForRace() { return GetEnergy() >= instance().energyConfig.eachStart; }
+bool GameEnergy::isEnoughForEndless() { return GetEnergy() >= instance().energyConfig.eachStartEndless; }
+
+bool GameEnergy::isEnergyFull() {
+    const cBarrel& b = instance().barrel;
+    return b.maxVolume <= b.Volume();
+}
+
+int GameEnergy::GetEnergy() { return instance().Energy(); }
+int GameEnergy::GetMaximum() { return instance().energyConfig.maximum; }
+float GameEnergy::GetRestoreTime() { return instance().restoreTime; }
+double GameEnergy::GetTotalTime() { return Seconds(instance().timeSpan).count(); }
+const std::vector<int>& GameEnergy::Values() { return instance().energyConfig.values; }
+const std::vector<int>& GameEnergy::Prices() { return instance().energyConfig.prices; }
+const std::string& GameEnergy::NextFuelTimer() { return instance().FuelTimer; }
+
+int GameEnergy::Energy() const { return static_cast<int>(barrel.Volume()); }
+void GameEnergy::SetEnergy(int value) { barrel.SetVolume(static_cast<float>(value)); }
+
+// The refill clock.
+
+engine::DateTime GameEnergy::lastAddedDate() {
+    if (p_lastDate != engine::DateTime::min()) return p_lastDate;
+    std::string& stored = Progress::gameEnergy().lastAddedDate;
+    if (stored.size() < dateFormat.size()) stored.clear();
+    if (stored.empty()) {
+        // First start, or after a reset: a full barrel, counted from now.
+        p_lastDate = Now();
+        barrel.SetVolume(std::trunc(barrel.maxVolume));
+        SaveEnergy();
+        return p_lastDate;
+    }
+    if (std::optional<engine::DateTime> parsed = fuel_clock_text::Parse(stored)) {
+        p_lastDate = *parsed;
+        return p_lastDate;
+    }
+    // A damaged clock grants nothing: the barrel keeps its content and counting starts again now.
+    engine::Log::Warning("fuel store: the stored refill clock \"{}\" cannot be read; counting starts again now",
+                         stored);
+    SetLastAddedDate(Now());
+    clockRestarted_ = true;
+    return p_lastDate;
+}
+
+void GameEnergy::SetLastAddedDate(engine::DateTime date) {
+    Progress::gameEnergy().lastAddedDate = fuel_clock_text::Format(date);
+    p_lastDate = date;
+}
+
+engine::DateTime GameEnergy::nextFullBarrel() {
+    const engine::DateTime now = Now();
+    const double missing = static_cast<double>(barrel.maxVolume - barrel.Volume());
+    const double left = restoreTime * missing - Seconds(now - lastAddedDate()).count();
+    return now + std::chrono::duration_cast<engine::WallClock::duration>(Seconds(left));
+}
+
+void GameEnergy::AddNotificationOfFullBarrel(bool changed) {
+    GameEnergy& self = instance();
+    if (changed) {
+        const engine::DateTime now = Now();
+        self.SetLastAddedDate(now - (now - self.lastAddedDate()));
+    }
+    Progress::Notifications& filed = Progress::notifications();
+    LocalNotifications::Clear(filed.GetNotificationId(notificationName));
+    filed.Remove(notificationName);
+
+    const double left = Seconds(self.nextFullBarrel() - Now()).count();
+    if (left <= 0 || isEnergyFull()) return;
+    const int id = LocalNotifications::ScheduleLocalNotification(
+        LocalNotifications::kFullBarrelId, "Dustrun",
+        engine::Localization::Get("Your fuel has refilled in Dustrun. Let's go race!"), static_cast<int>(left), true,
+        false);
+    filed.Add(id, std::string(notificationName));
+}
+
+// The frame.
+
+void GameEnergy::Update() {
+    if (_instance.Get() != this) return;
+    lastAddedDate();  // an empty stored clock fills the barrel here
+    bool restarted = std::exchange(clockRestarted_, false);
+    if (isEnergyFull()) return;
+
+    const engine::DateTime now = Now();
+    if (lastAddedDate() > now) {
+        // The device's time went back: the time in between grants nothing.
+        engine::Log::Warning("fuel store: the refill clock is ahead of the device's time; counting starts again now");
+        SetLastAddedDate(now);
+        restarted = true;
+    }
+    if (restarted) AddNotificationOfFullBarrel(false);
+    timeSpan = now - lastAddedDate();
+    const double elapsed = Seconds(timeSpan).count();
+    if (elapsed - restoreTime > 0) {
+        int units = static_cast<int>(elapsed / restoreTime);
+        if (barrel.Volume() + static_cast<float>(units) > barrel.maxVolume)
+            units = static_cast<int>(barrel.maxVolume) - static_cast<int>(barrel.Volume());
+        // The clock moves first, so the reminder is counted from this moment, not from before the time away.
+        SetLastAddedDate(now);
+        AddFuel(units);
+    }
+
+    const double left = std::max(0.0, std::trunc(restoreTime - elapsed));
+    const long long whole = static_cast<long long>(left);
+    char text[8];
+    std::snprintf(text, sizeof text, "%02lld:%02lld", whole / 60 % 60, whole % 60);
+    FuelTimer.assign(text, 5);
+}
+
+void GameEnergy::LateUpdate() {
+    if (_instance.Get() != this) return;
+    if (!showEnergy && !readout_) return;
+    if (!readout_) readout_ = FuelReadout::Create(gameObject());
+    engine::GameObject& overlay = readout_->gameObject();
+    if (overlay.activeSelf() != showEnergy) overlay.SetActive(showEnergy);
+}
