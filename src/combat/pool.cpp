@@ -44,7 +44,8 @@ constexpr std::array<Entry, 10> kObjects = {{
 template <typename Id>
 const Entry* Find(const std::array<Entry, 10>& table, Id id) {
     const int i = static_cast<int>(id);
-    if (i <= 0 || i >= static_cast<int>(table.size())) {
+    if (i == 0) return nullptr;
+    if (i < 0 || i >= static_cast<int>(table.size())) {
         engine::Log::Info("invalid name!");
         return nullptr;
     }

@@ -1,5 +1,9 @@
 #include "game/game_scenes.h"
 
 #include "game/start_up_scenes.h"
+#include "game/trip_scene.h"
 
-void RegisterGameScenes() { RegisterStartUpScenes(); }
+void RegisterGameScenes() {
+    RegisterStartUpScenes();
+    RegisterTripScene();
+}

@@ -31,8 +31,8 @@ std::unique_ptr<EnemyGenerator::Enemy> EnemyGenerator::Wrap(engine::GameObject* 
 void EnemyGenerator::Wire(Enemy& enemy) {
     if (!race || !enemy.controller) return;
     ISpawnedEnemy* controller = enemy.controller;
-    race->reviveEvent().Add([controller] { controller->Death(); });
-    controller->SetTarget(race->driver());
+    race->ReviveEvent().Add([controller] { controller->Death(); });
+    controller->SetTarget(race->Driver());
 }
 
 void EnemyGenerator::EnemyesEvents(IEnemyHolder& instances) {

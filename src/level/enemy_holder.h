@@ -11,7 +11,7 @@
 
 class EnemyHolder : public engine::Component, public IEnemyHolder {
 public:
-    // The enemies patterns and endless rules name, and which of them are bosses.
+    // The enemies that the patterns and the endless rules name.
     static std::vector<std::string> DefaultNames();
 
     // Makes the enemies as inactive children.

@@ -1,11 +1,13 @@
-// Makes the seven node spawners for the level generator, each on the child object it is given.
+// Makes the seven node spawners for the level generator, each on the child object it is given;
+// it sits in the race scene beside the generator.
 #pragma once
 
+#include "engine/core/component.h"
 #include "level/node_spawner.h"
 
 class IRaceEvents;
 
-class NodeSpawnerFactory : public ISpawnerFactory {
+class NodeSpawnerFactory : public engine::Component, public ISpawnerFactory {
 public:
     // The race the enemies are wired to; may stay null (no revive, no target).
     IRaceEvents* race = nullptr;

@@ -11,7 +11,7 @@ class GameObject;
 class IRaceEvents {
 public:
     virtual ~IRaceEvents() = default;
-    virtual engine::Event<>& reviveEvent() = 0;
+    virtual engine::Event<>& ReviveEvent() = 0;
     // Null when the race has no driver.
-    virtual engine::GameObject* driver() const = 0;
+    virtual engine::GameObject* Driver() const = 0;
 };

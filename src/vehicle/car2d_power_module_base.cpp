@@ -37,9 +37,11 @@ void Car2DPowerModuleBase::UsePower(bool _isUse) {
         isUsed = true;
 }
 
-void Car2DPowerModuleBase::Update() {
+void Car2DPowerModuleBase::Update() { _Barrel().isUse = isUsed; }
+
+void Car2DPowerModuleBase::FixedUpdate() {
+    // Pushed per physics step, so the push does not grow with the frame rate.
     if (isUsed) UsePowerImmediately();
-    _Barrel().isUse = isUsed;
 }
 
 void Car2DPowerModuleBase::UsePowerImmediately() {

@@ -38,7 +38,9 @@ public:
 
     Barrel& _Barrel();
 
+    // The gauge drains while the push lasts.
     void Update() override;
+    void FixedUpdate() override;
 
 protected:
     virtual std::string_view className() const { return "Car2DPowerModuleBase"; }

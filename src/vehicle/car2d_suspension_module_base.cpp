@@ -25,20 +25,19 @@ void Car2DSuspensionModuleBase::PlaceHubs() {
     if (!hull) return;
     engine::GameObject& hullObject = hull->gameObject();
     const float count = static_cast<float>(Wheels.size());
+    // Hub i belongs to wheel i, also when a wheel in between is missing.
+    if (Hubs.size() < Wheels.size()) Hubs.resize(Wheels.size());
     for (std::size_t i = 0; i < Wheels.size(); ++i) {
         engine::Rigidbody2D* wheel = Wheels[i].Get();
         if (!wheel) continue;
-        if (i >= Hubs.size() || !Hubs[i]) {
+        if (!Hubs[i]) {
             auto* hub = engine::GameObject::Create("Hub", &hullObject);
             hub->SetLayer(hullObject.layer());
             hub->AddComponent<engine::Rigidbody2D>()->SetMass(SpringMass / count);
             hub->AddComponent<engine::HingeJoint2D>();
             Springs.emplace_back(hub->AddComponent<engine::SpringJoint2D>());
             hub->AddComponent<engine::SliderJoint2D>();
-            if (i < Hubs.size())
-                Hubs[i] = hub;
-            else
-                Hubs.emplace_back(hub);
+            Hubs[i] = hub;
         }
         engine::GameObject& hub = *Hubs[i];
         const engine::Vec2 at = wheel->gameObject().transform().position().xy();

@@ -5,6 +5,7 @@
 #include "progress/config.h"
 #include "progress/player_data.h"
 #include "progress/player_values.h"
+#include "progress/shop_records.h"
 
 #include <fstream>
 #include <string>
@@ -87,6 +88,20 @@ TEST_F(ConfigTest, MissingOrDamagedFileGivesDefaultsAndOneLogLine) {
     EXPECT_EQ(damaged._health.BaseValue, 0.0f);
     EXPECT_TRUE(log_.Contains(engine::LogLevel::Error, "Data file \"CarStartValue_8\" cannot be read"));
     EXPECT_EQ(log_.lines.size(), 2u);
+}
+
+TEST_F(ConfigTest, OlderRecordFilesStillRead) {
+    GameEnergySettings fuel;
+    ASSERT_TRUE(engine::xml::Deserialize("<GameEnergy><eachStart>7</eachStart><values><int>1</int></values></GameEnergy>", fuel));
+    EXPECT_EQ(fuel.eachStart, 7);
+    EXPECT_EQ(fuel.maximum, 50);
+    EXPECT_EQ(fuel.values[0], 1);
+    ShopData shop;
+    ASSERT_TRUE(engine::xml::Deserialize(engine::xml::Serialize(ShopData{.CarPrice = 900}), shop));
+    EXPECT_EQ(shop.CarPrice, 900);
+    GameData packs;
+    EXPECT_TRUE(engine::xml::Deserialize("<GameData><packs><PackData /></packs></GameData>", packs));
+    EXPECT_EQ(packs.packs.size(), 1u);
 }
 
 TEST_F(ConfigTest, CachedCopyWinsOnlyWhenTheCacheIsOn) {

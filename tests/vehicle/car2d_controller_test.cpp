@@ -41,7 +41,8 @@ TEST_F(Car2DControllerTest, LookupCreatesAMissingModuleOnceAndFindsAnAuthoredOne
 
     Car2DAnimatorSkiner& skin = controller->SkinerModule();
     EXPECT_EQ(car->GetComponent<Car2DAnimatorSkiner>(), &skin);
-    EXPECT_EQ(&controller->WeaponModule(), car->GetComponent<Car2DWeaponModuleBase>());
+    Car2DWeaponModuleBase& weapon = controller->WeaponModule();
+    EXPECT_EQ(car->GetComponent<Car2DWeaponModuleBase>(), &weapon);
 }
 
 TEST_F(Car2DControllerTest, EnablingSwitchesTheModulesInOrder) {

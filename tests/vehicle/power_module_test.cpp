@@ -35,7 +35,7 @@ TEST_F(PowerModuleTest, DirectionIsClockwiseFromTheHullsUpInStepsOf30Degrees) {
         power->Angle = c.angle;
         power->Dir = c.dir;
         hull->transform().SetRotation(c.hullRotation);
-        Frames(1);
+        Frames(2);  // at least one physics step takes the pose up
         const engine::Vec2 d = power->PowerDirection();
         EXPECT_NEAR(d.x, c.expected.x, 1e-3f) << "angle " << c.angle << " hull " << c.hullRotation;
         EXPECT_NEAR(d.y, c.expected.y, 1e-3f) << "angle " << c.angle << " hull " << c.hullRotation;

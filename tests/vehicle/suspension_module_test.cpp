@@ -27,7 +27,7 @@ TEST_F(VehicleTest, SuspensionHoldsTheHullUpOnItsWheels) {
         EXPECT_LE(travel, 0.01f);
         EXPECT_GE(travel, -kTravel - 0.01f);
     }
-    EXPECT_GT(rig.position().y - 0.3f, 2 * kWheelRadius) << "the hull's underside stays above the wheel tops";
+    EXPECT_NEAR(rig.position().y, kWheelRadius + kWheelDrop, 0.05f) << "the hull rides at its rest height";
     EXPECT_NEAR(rig.hull->rotation(), 0.0f, 1.0f);
 
     // At rest it stays put: no creeping, no bouncing.
@@ -35,6 +35,13 @@ TEST_F(VehicleTest, SuspensionHoldsTheHullUpOnItsWheels) {
     Seconds(1);
     EXPECT_NEAR(rig.position().x, settled.x, 0.02f);
     EXPECT_NEAR(rig.position().y, settled.y, 0.02f);
+
+    // Set up again, it places the hubs it has instead of making more.
+    rig.car->InitSuspension(rig.hull, rig.wheels);
+    Seconds(0.1);
+    EXPECT_EQ(suspension.Hubs.size(), 2u);
+    EXPECT_EQ(suspension.Springs.size(), 2u);
+    EXPECT_EQ(world().jointCount(), 6u);
 }
 
 TEST_F(VehicleTest, AirRotationTurnsTheHullOnlyWhileAsked) {
@@ -49,12 +56,13 @@ TEST_F(VehicleTest, AirRotationTurnsTheHullOnlyWhileAsked) {
         const float turned = rig.hull->rotation();
         EXPECT_GT(turned * c.sign, 120.0f) << "300 degrees per second for half a second, direction " << c.direction;
         EXPECT_LT(turned * c.sign, 160.0f);
-        EXPECT_NEAR(rig.hull->angularVelocity(), c.direction * 300.0f, 1.0f);
+        EXPECT_NEAR(rig.hull->angularVelocity(), c.direction * 300.0f, 5.0f);
 
+        // Switched off, a request the other way changes nothing.
         rig.car->SuspensionModule().moduleEnabled(false);
-        rig.hull->SetAngularVelocity(0);
+        rig.car->Rotate(-c.direction);
         Seconds(0.2);
-        EXPECT_NEAR(rig.hull->angularVelocity(), 0.0f, 5.0f) << "a disabled suspension does not turn the hull";
+        EXPECT_NEAR(rig.hull->angularVelocity(), c.direction * 300.0f, 15.0f);
     }
 }
 

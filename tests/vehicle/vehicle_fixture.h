@@ -13,6 +13,8 @@ protected:
     static constexpr int kCarLayer = 9;
     static constexpr float kWheelRadius = 0.5f;
     static constexpr float kTravel = 0.4f;
+    // Wheel centres below the hull's centre at rest.
+    static constexpr float kWheelDrop = 0.9f;
 
     VehicleTest() {
         world().layers().SetCollide(kCarLayer, kCarLayer, false);
@@ -26,8 +28,8 @@ protected:
         engine::Vec2 position() const { return hull->position(); }
     };
 
-    // Wheels at rest height when `at` is on the ground; higher up it falls first.
-    Rig BuildRig(engine::Vec2 at = {0, 1.6f}) {
+    // A hull 0.6 high whose wheels touch the ground when `at` is at its rest height.
+    Rig BuildRig(engine::Vec2 at = {0, kWheelRadius + kWheelDrop}) {
         Rig rig;
         engine::GameObject* hullObject = Box(at, {3, 0.6f}, 1, kCarLayer);
         hullObject->SetName("Car");
@@ -35,7 +37,7 @@ protected:
         for (float side : {-1.2f, 1.2f}) {
             auto* wheel = engine::GameObject::Create("Wheel", hullObject);
             wheel->SetLayer(kCarLayer);
-            wheel->transform().SetPosition({at.x + side, at.y - 0.8f});
+            wheel->transform().SetPosition({at.x + side, at.y - kWheelDrop});
             auto* body = wheel->AddComponent<engine::Rigidbody2D>();
             wheel->AddComponent<engine::CircleCollider2D>()->SetRadius(kWheelRadius);
             rig.wheels.push_back(body);

@@ -16,10 +16,11 @@ void DrawList::Clear() {
     clip_ = {};
 }
 
-void DrawList::Extend(TextureId texture, std::size_t indexCount) {
+void DrawList::Extend(TextureId texture, std::size_t indexCount, bool quads) {
     // Called before the new indices are appended.
-    if (batches_.empty() || batches_.back().texture != texture || !(batches_.back().clip == clip_))
-        batches_.push_back({texture, clip_, static_cast<std::uint32_t>(indices_.size()), 0});
+    if (batches_.empty() || batches_.back().texture != texture || !(batches_.back().clip == clip_) ||
+        batches_.back().quads != quads)
+        batches_.push_back({texture, clip_, static_cast<std::uint32_t>(indices_.size()), 0, quads});
     batches_.back().indexCount += static_cast<std::uint32_t>(indexCount);
 }
 
@@ -31,7 +32,7 @@ void DrawList::AddQuad(TextureId texture, const Affine2& toPixels, const Vec2 co
         const Vec2 p = toPixels.Apply(corners[i]);
         vertices_.push_back({p.x, p.y, cb.r, cb.g, cb.b, cb.a, uvs[i].x, uvs[i].y});
     }
-    Extend(texture, 6);
+    Extend(texture, 6, true);
     const int quad[6] = {0, 1, 2, 0, 2, 3};
     for (int i : quad) indices_.push_back(base + i);
 }
@@ -57,7 +58,7 @@ void DrawList::AddTriangles(TextureId texture, const Affine2& toPixels, const Ve
     for (std::size_t i = 0; i < usable; i += 3)
         if (indices[i] < vertexCount && indices[i + 1] < vertexCount && indices[i + 2] < vertexCount) valid += 3;
     if (valid == 0) return;
-    Extend(texture, valid);
+    Extend(texture, valid, false);
     for (std::size_t i = 0; i < usable; i += 3) {
         // A bad index would read outside the buffer in the backend; its triangle is dropped.
         if (indices[i] >= vertexCount || indices[i + 1] >= vertexCount || indices[i + 2] >= vertexCount) continue;

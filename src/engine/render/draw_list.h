@@ -32,6 +32,8 @@ struct DrawBatch {
     ClipRect clip;
     std::uint32_t firstIndex = 0;
     std::uint32_t indexCount = 0;
+    // Made by AddQuad alone: four vertices and six indices per quad, in order.
+    bool quads = false;
 };
 
 struct ColorBytes {
@@ -61,7 +63,7 @@ public:
     std::size_t triangleCount() const { return indices_.size() / 3; }
 
 private:
-    void Extend(TextureId texture, std::size_t indexCount);
+    void Extend(TextureId texture, std::size_t indexCount, bool quads);
 
     std::vector<Vertex> vertices_;
     std::vector<int> indices_;

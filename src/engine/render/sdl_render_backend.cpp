@@ -1,12 +1,16 @@
 #include "engine/render/sdl_render_backend.h"
 
 #include "engine/core/log.h"
+#include "engine/render/quad_blit.h"
+#include "engine/render/sdl_blit_cache.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <cmath>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,15 +22,30 @@ static_assert(sizeof(Vertex) == sizeof(SDL_Vertex), "Vertex must match SDL_Verte
 static_assert(offsetof(Vertex, r) == offsetof(SDL_Vertex, color));
 static_assert(offsetof(Vertex, u) == offsetof(SDL_Vertex, tex_coord));
 
+// Larger quads (backdrops far off screen) are left to the triangle path rather than cached whole.
+constexpr int kMaxBlitPixels = 1 << 21;
+constexpr int kMaxBlitSide = 4096;
+
+bool IsSoftware(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
 class SdlRenderBackend final : public RenderBackend {
 public:
     explicit SdlRenderBackend(SDL_Renderer* renderer) : renderer_(renderer) {
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
         textures_.push_back(nullptr);  // id 0 is "no texture"
+        pixels_.push_back(nullptr);
+        // A GPU draws triangles as fast as rectangles; only a software renderer gains from blits.
+        if (IsSoftware(renderer_)) blits_.emplace(renderer_);
     }
     ~SdlRenderBackend() override {
+        blits_.reset();
         for (SDL_Texture* t : textures_)
             if (t) SDL_DestroyTexture(t);
+        for (SDL_Surface* s : pixels_)
+            if (s) SDL_FreeSurface(s);
         for (auto& [key, font] : fonts_)
             if (font) TTF_CloseFont(font);
         if (ttfStarted_) TTF_Quit();
@@ -79,6 +98,9 @@ public:
         if (texture == 0 || texture >= textures_.size() || !textures_[texture]) return;
         SDL_DestroyTexture(textures_[texture]);
         textures_[texture] = nullptr;
+        if (pixels_[texture]) SDL_FreeSurface(pixels_[texture]);
+        pixels_[texture] = nullptr;
+        if (blits_) blits_->Forget(texture);
         free_.push_back(texture);
     }
 
@@ -99,10 +121,13 @@ public:
                 SDL_RenderSetClipRect(renderer_, nullptr);
             }
             SDL_Texture* texture = batch.texture < textures_.size() ? textures_[batch.texture] : nullptr;
-            SDL_RenderGeometry(renderer_, texture, vertices, vertexCount, list.indices().data() + batch.firstIndex,
-                               static_cast<int>(batch.indexCount));
+            if (blits_ && batch.quads && texture)
+                DrawQuads(list, batch, texture);
+            else
+                DrawTriangles(list, batch, texture);
         }
         SDL_RenderSetClipRect(renderer_, nullptr);
+        if (blits_) blits_->EndFrame();
     }
 
     void Present() override { SDL_RenderPresent(renderer_); }
@@ -117,6 +142,86 @@ public:
     }
 
 private:
+    void DrawTriangles(const DrawList& list, const DrawBatch& batch, SDL_Texture* texture) {
+        const auto* vertices = reinterpret_cast<const SDL_Vertex*>(list.vertices().data());
+        const int* indices = list.indices().data() + batch.firstIndex;
+        // Flat opaque fills (hills) need no blending, which spares the software fill a read per pixel.
+        bool opaque = !texture;
+        for (std::uint32_t i = 0; opaque && i < batch.indexCount; ++i) opaque = vertices[indices[i]].color.a == 255;
+        if (opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_RenderGeometry(renderer_, texture, vertices, static_cast<int>(list.vertices().size()), indices,
+                           static_cast<int>(batch.indexCount));
+        if (opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    }
+
+    // Each quad as a blit of a cached image where it is a rectangle; the rest as triangles, in order.
+    void DrawQuads(const DrawList& list, const DrawBatch& batch, SDL_Texture* texture) {
+        const auto* vertices = reinterpret_cast<const SDL_Vertex*>(list.vertices().data());
+        const int vertexCount = static_cast<int>(list.vertices().size());
+        const int* indices = list.indices().data();
+        int outW = 0, outH = 0;
+        SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+        SDL_Rect visible{0, 0, outW, outH};
+        if (batch.clip.enabled) {
+            const SDL_Rect clip{batch.clip.x, batch.clip.y, batch.clip.width, batch.clip.height};
+            SDL_IntersectRect(&visible, &clip, &visible);
+        }
+        int texW = 0, texH = 0;
+        SDL_QueryTexture(texture, nullptr, nullptr, &texW, &texH);
+        SDL_Surface* source = pixels_[batch.texture];
+
+        const std::uint32_t end = batch.firstIndex + batch.indexCount;
+        std::uint32_t pending = batch.firstIndex;  // start of quads waiting for the triangle path
+        auto flush = [&](std::uint32_t upTo) {
+            if (upTo > pending)
+                SDL_RenderGeometry(renderer_, texture, vertices, vertexCount, indices + pending,
+                                   static_cast<int>(upTo - pending));
+        };
+        for (std::uint32_t i = batch.firstIndex; i + 6 <= end; i += 6) {
+            const Vertex* quad = &list.vertices()[static_cast<std::size_t>(indices[i])];
+            QuadBlit blit;
+            if (!FitQuadBlit(quad, blit)) continue;
+            const int w = static_cast<int>(std::lround(blit.width));
+            const int h = static_cast<int>(std::lround(blit.height));
+            if (w > kMaxBlitSide || h > kMaxBlitSide || w * h > kMaxBlitPixels) continue;
+            flush(i);
+            pending = i + 6;
+            if (w <= 0 || h <= 0) continue;
+
+            const float radians = blit.degrees * kDegToRad;
+            const float cs = std::fabs(std::cos(radians)), sn = std::fabs(std::sin(radians));
+            const float halfX = 0.5f * (cs * w + sn * h), halfY = 0.5f * (sn * w + cs * h);
+            if (blit.centre.x + halfX < visible.x || blit.centre.x - halfX > visible.x + visible.w ||
+                blit.centre.y + halfY < visible.y || blit.centre.y - halfY > visible.y + visible.h)
+                continue;
+
+            BlitKey key;
+            key.texture = batch.texture;
+            key.x = static_cast<int>(std::lround(blit.u0 * texW));
+            key.y = static_cast<int>(std::lround(blit.v0 * texH));
+            key.width = static_cast<int>(std::lround(blit.u1 * texW)) - key.x;
+            key.height = static_cast<int>(std::lround(blit.v1 * texH)) - key.y;
+            key.outWidth = w;
+            key.outHeight = h;
+            key.flipX = blit.flipX;
+            key.flipY = blit.flipY;
+            key.tint = {quad[0].r, quad[0].g, quad[0].b, quad[0].a};
+            SDL_Texture* image = blits_->Get(key, source);
+            if (!image) {
+                // Outside the texture or out of memory: the triangles still draw it.
+                SDL_RenderGeometry(renderer_, texture, vertices, vertexCount, indices + i, 6);
+                continue;
+            }
+            const SDL_Rect to{static_cast<int>(std::floor(blit.centre.x - 0.5f * w + 0.5f)),
+                              static_cast<int>(std::floor(blit.centre.y - 0.5f * h + 0.5f)), w, h};
+            if (blit.degrees == 0)
+                SDL_RenderCopy(renderer_, image, nullptr, &to);
+            else
+                SDL_RenderCopyEx(renderer_, image, nullptr, &to, blit.degrees, nullptr, SDL_FLIP_NONE);
+        }
+        flush(end);
+    }
+
     TextureId FromSurface(SDL_Surface* surface) {
         SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
         if (!texture) {
@@ -125,13 +230,17 @@ private:
         }
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+        // The blit cache scales from the texture's own pixels, which a software texture cannot hand back.
+        SDL_Surface* pixels = blits_ ? SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
         if (!free_.empty()) {
             TextureId id = free_.back();
             free_.pop_back();
             textures_[id] = texture;
+            pixels_[id] = pixels;
             return id;
         }
         textures_.push_back(texture);
+        pixels_.push_back(pixels);
         return static_cast<TextureId>(textures_.size() - 1);
     }
 
@@ -153,6 +262,8 @@ private:
 
     SDL_Renderer* renderer_;
     std::vector<SDL_Texture*> textures_;
+    std::vector<SDL_Surface*> pixels_;  // per texture, software renderer only
+    std::optional<SdlBlitCache> blits_;
     std::vector<TextureId> free_;
     std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
     bool ttfStarted_ = false;

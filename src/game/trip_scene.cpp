@@ -1,0 +1,89 @@
+#include "game/trip_scene.h"
+
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_factory.h"
+#include "game/entrance.h"
+#include "game/run_options.h"
+#include "game/string_extensions.h"
+#include "level/enemy_holder.h"
+#include "level/level_generator.h"
+#include "level/node_spawner_factory.h"
+#include "level/parallax_templates.h"
+#include "level/pattern_library.h"
+#include "level/spawner_templates.h"
+#include "race/fly_through_pilot.h"
+#include "race/race_logic.h"
+#include "ui/tween_rotation.h"
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+
+constexpr Color kSky{0.66f, 0.85f, 0.88f, 1};
+constexpr Color kSand{0.98f, 0.85f, 0.60f, 1};
+constexpr Color kInk{0.23f, 0.14f, 0.08f, 1};
+// Half the view's height: hills, the vehicle and what lies ahead fit in it.
+constexpr float kViewSize = 11;
+
+engine::Camera* CreateRaceCamera() {
+    GameObject* object = GameObject::Create("Main Camera");
+    object->SetTag("MainCamera");
+    object->transform().SetPosition({0, 0, -10});
+    auto* camera = object->AddComponent<engine::Camera>();
+    camera->orthographicSize = kViewSize;
+    camera->backgroundColor = kSky;
+    return camera;
+}
+
+GameObject* CreateLoadingOverlay() {
+    engine::Canvas* canvas = engine::CreateCanvas("Preloader", {1280, 720}, 100);
+    GameObject* root = &canvas->gameObject();
+    engine::Image* backdrop = engine::CreateImage(root, "Background", "", "", {0.5f, 0.5f}, {}, {100, 100}, kSand);
+    engine::RectOf(backdrop->gameObject()).Stretch();
+    engine::Image* spinner = engine::CreateImage(root, "Spinner", "Interface", "spinner", {0.5f, 0.5f}, {0, 40}, {96, 96});
+    spinner->gameObject().AddComponent<TweenRotation>()->Speed = {0, 0, -270};
+    engine::CreateText(root, "Text", StringExtensions::Localize("LOADING"), 44, {0.5f, 0.5f}, {0, -60}, {600, 70}, kInk);
+    return root;
+}
+
+void BuildTrip(engine::Scene&) {
+    engine::Camera* camera = CreateRaceCamera();
+
+    GameObject* raceObject = GameObject::Create("RaceLogic");
+    auto* race = raceObject->AddComponent<RaceLogic>();
+    race->SetEnabled(false);
+
+    GameObject* level = GameObject::Create("LevelGenerator");
+    auto* generator = level->AddComponent<LevelGenerator>();
+    auto* factory = level->AddComponent<NodeSpawnerFactory>();
+    factory->race = race;
+    auto* holder = GameObject::Create("Enemies")->AddComponent<EnemyHolder>();
+    holder->Fill(EnemyHolder::DefaultNames(), {});
+    generator->followCamera = camera;
+    generator->spawnerFactory = factory;
+    generator->enemyHolder = holder;
+    PatternLibrary::Read(engine::Engine::Get().assets()).ApplyTo(*generator);
+
+    const RunOptions& options = RunOptions::current();
+    if (options.headless || options.autoplay || !options.screenshot.empty())
+        GameObject::Create("FlyThroughPilot")->AddComponent<FlyThroughPilot>();
+
+    auto* entrance = GameObject::Create("Entrance")->AddComponent<Entrance>();
+    entrance->preloader = CreateLoadingOverlay();
+    entrance->generator = generator;
+}
+
+}  // namespace
+
+void RegisterTripScene() {
+    RegisterSpawnerTemplates();
+    RegisterParallaxTemplates();
+    engine::Engine::Get().scenes().RegisterScene("Trip", BuildTrip);
+}

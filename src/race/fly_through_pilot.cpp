@@ -1,0 +1,33 @@
+#include "race/fly_through_pilot.h"
+
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/physics/physics_2d.h"
+#include "race/race_logic.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr float kLookAhead = 10;
+constexpr float kRayStart = 80;
+constexpr float kRayLength = 200;
+// Metres of height error that turn the pointer fully up or down.
+constexpr float kSteerRange = 16;
+
+}  // namespace
+
+void FlyThroughPilot::Update() {
+    RaceLogic* race = RaceLogic::instance();
+    engine::GameObject* target = race ? race->carTransform.Get() : nullptr;
+    if (!target) return;
+    const engine::Vec3 p = target->transform().position();
+    float vertical = 0.5f;
+    const engine::LayerMask ground = engine::Physics2D::GetMask({"Ground"});
+    if (auto hit = engine::Physics2D::Raycast({p.x + kLookAhead, p.y + kRayStart}, {0, -1}, kRayLength, ground))
+        vertical = 0.5f + std::clamp((hit.point.y + height - p.y) / kSteerRange, -0.45f, 0.45f);
+    engine::Engine& engine = engine::Engine::Get();
+    const engine::Application& app = engine.application();
+    engine.input().SetMousePosition({forward * static_cast<float>(app.screenWidth), vertical * static_cast<float>(app.screenHeight)});
+    engine.input().SetMouseButton(0, true);
+}

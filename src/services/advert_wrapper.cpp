@@ -1,0 +1,9 @@
+#include "services/advert_wrapper.h"
+
+#include "engine/core/log.h"
+
+void AdvertWrapper::ShowBanner(BannerPosition position, std::string_view zona) {
+    engine::Log::Info("Ads: banner at the {} for \"{}\"", position == BannerPosition::Top ? "top" : "bottom", zona);
+}
+
+void AdvertWrapper::HideBanner() { engine::Log::Info("Ads: banner hidden"); }
