@@ -72,8 +72,14 @@ std::shared_ptr<AudioAction> AudioAction::StopAndPlay() {
 
 std::shared_ptr<AudioAction> AudioAction::Clone() const {
     auto copy = std::make_shared<AudioAction>();
-    copy->isBackground = isBackground;
-    copy->playType = playType;
-    copy->clips = clips;
+    copy->CopyFrom(*this);
     return copy;
+}
+
+void AudioAction::CopyFrom(const AudioAction& entry) {
+    isBackground = entry.isBackground;
+    playType = entry.playType;
+    clips = entry.clips;
+    sources.clear();
+    sequence_ = {};
 }

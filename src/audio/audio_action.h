@@ -36,6 +36,8 @@ public:
     std::shared_ptr<AudioAction> StopAndPlay();
     // Same clip entries, flag and play type; nothing playing.
     std::shared_ptr<AudioAction> Clone() const;
+    // Becomes a fresh, idle copy of `entry`, keeping its own storage.
+    void CopyFrom(const AudioAction& entry);
 
     bool sequenceRunning() const;
 

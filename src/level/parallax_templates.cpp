@@ -35,9 +35,9 @@ struct Layer {
 const std::vector<Layer>& Layers() {
     static const std::vector<Layer> layers = {
         {"Sky", {0.02f, 0}, 0, {{"b_cloud", {-22, 8}, 2.2f}, {"a_sun", {9, 6.5f}, 1.6f}, {"b_cloud", {22, 9.5f}, 1.6f}}},
-        {"Mesas", {0.1f, 0.02f}, 1, {{"c_mesas", {-15, -7}, 3}, {"c_mesas", {15, -7.5f}, 3}}},
-        {"Dunes", {0.25f, 0.05f}, 2, {{"d_dunes", {-15, -8.5f}, 3}, {"d_dunes", {15, -8}, 3}}},
-        {"Cacti", {0.45f, 0.1f}, 3, {{"e_cacti", {-15, -9.5f}, 3}, {"e_cacti", {15, -9.5f}, 3}}},
+        {"Mesas", {0.1f, 0.02f}, 1, {{"c_mesas", {-15, -13}, 3}, {"c_mesas", {15, -13.5f}, 3}}},
+        {"Dunes", {0.25f, 0.05f}, 2, {{"d_dunes", {-15, -14.5f}, 3}, {"d_dunes", {15, -14}, 3}}},
+        {"Cacti", {0.45f, 0.1f}, 3, {{"e_cacti", {-15, -15.5f}, 3}, {"e_cacti", {15, -15.5f}, 3}}},
     };
     return layers;
 }

@@ -9,7 +9,7 @@ public:
     // Where the pointer is held across the screen: 0.8 flies at three quarters of full speed.
     float forward = 0.8f;
     // Height kept above the ground ahead.
-    float height = 6;
+    float height = 3;
 
     void Update() override;
 };

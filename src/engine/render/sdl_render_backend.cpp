@@ -111,8 +111,6 @@ public:
     }
 
     void Draw(const DrawList& list) override {
-        const auto* vertices = reinterpret_cast<const SDL_Vertex*>(list.vertices().data());
-        const int vertexCount = static_cast<int>(list.vertices().size());
         for (const DrawBatch& batch : list.batches()) {
             if (batch.clip.enabled) {
                 const SDL_Rect clip{batch.clip.x, batch.clip.y, batch.clip.width, batch.clip.height};
@@ -181,8 +179,14 @@ private:
             const Vertex* quad = &list.vertices()[static_cast<std::size_t>(indices[i])];
             QuadBlit blit;
             if (!FitQuadBlit(quad, blit)) continue;
-            const int w = static_cast<int>(std::lround(blit.width));
-            const int h = static_cast<int>(std::lround(blit.height));
+            // Upright quads round their edges, not their size, so that slices of one picture meet without seams.
+            const bool upright = blit.degrees == 0;
+            const int left = static_cast<int>(std::lround(blit.centre.x - 0.5f * blit.width));
+            const int top = static_cast<int>(std::lround(blit.centre.y - 0.5f * blit.height));
+            const int w = upright ? static_cast<int>(std::lround(blit.centre.x + 0.5f * blit.width)) - left
+                                  : static_cast<int>(std::lround(blit.width));
+            const int h = upright ? static_cast<int>(std::lround(blit.centre.y + 0.5f * blit.height)) - top
+                                  : static_cast<int>(std::lround(blit.height));
             if (w > kMaxBlitSide || h > kMaxBlitSide || w * h > kMaxBlitPixels) continue;
             flush(i);
             pending = i + 6;
@@ -212,12 +216,14 @@ private:
                 SDL_RenderGeometry(renderer_, texture, vertices, vertexCount, indices + i, 6);
                 continue;
             }
-            const SDL_Rect to{static_cast<int>(std::floor(blit.centre.x - 0.5f * w + 0.5f)),
-                              static_cast<int>(std::floor(blit.centre.y - 0.5f * h + 0.5f)), w, h};
-            if (blit.degrees == 0)
+            if (upright) {
+                const SDL_Rect to{left, top, w, h};
                 SDL_RenderCopy(renderer_, image, nullptr, &to);
-            else
+            } else {
+                const SDL_Rect to{static_cast<int>(std::lround(blit.centre.x - 0.5f * w)),
+                                  static_cast<int>(std::lround(blit.centre.y - 0.5f * h)), w, h};
                 SDL_RenderCopyEx(renderer_, image, nullptr, &to, blit.degrees, nullptr, SDL_FLIP_NONE);
+            }
         }
         flush(end);
     }

@@ -1,0 +1,123 @@
+// Cost of flying through a race: the "Trip" scene assembled as in the game, then its placeholder
+// moved 10,000 units to the right at one unit per frame while the spawners, pools and physics
+// run. Reports the frame cost as a multiple of the physics step of the same world (timed in the
+// same frames, around the physics system), and heap allocations per frame after warm-up.
+#include "engine/core/engine.h"
+#include "engine/core/engine_system.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/prefs/preferences.h"
+#include "game/game_scenes.h"
+#include "race/race_logic.h"
+
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <new>
+
+namespace {
+
+std::atomic<long> g_allocations{0};
+
+}  // namespace
+
+// GCC takes malloc/free in replaced operators for a mismatch.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t size) {
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kTrackUnits = 10000;
+constexpr int kWarmUpUnits = 600;
+constexpr int kAssemblyFrames = 200;
+
+// Two systems around the physics world: the first marks the start of each step, the second
+// adds up the time since.
+struct StepTimer {
+    Clock::time_point start;
+    double seconds = 0;
+};
+class StepStart : public engine::EngineSystem {
+public:
+    explicit StepStart(StepTimer& t) : timer_(t) {}
+    void FixedStep(float) override { timer_.start = Clock::now(); }
+
+private:
+    StepTimer& timer_;
+};
+class StepEnd : public engine::EngineSystem {
+public:
+    explicit StepEnd(StepTimer& t) : timer_(t) {}
+    void FixedStep(float) override { timer_.seconds += std::chrono::duration<double>(Clock::now() - timer_.start).count(); }
+
+private:
+    StepTimer& timer_;
+};
+
+void BM_FlyThrough(benchmark::State& state) {
+    engine::Log::SetConsoleEnabled(false);
+    engine::ClosePreferences();
+    engine::EngineConfig config;
+    config.clock = std::make_unique<engine::ManualClock>(1.0 / 60.0);
+    engine::Engine engine(std::move(config));
+    StepTimer timer;
+    StepStart start(timer);
+    StepEnd end(timer);
+    engine.AddSystem(&start);  // before the physics world, which the scene makes
+
+    RegisterGameScenes();
+    engine.scenes().LoadScene("Trip");
+    for (int i = 0; i < kAssemblyFrames; ++i) engine.RunFrame();
+    engine.AddSystem(&end);
+    engine::GameObject* car = engine::Find(RaceLogic::kPlaceholderName);
+    if (!car) {
+        state.SkipWithError("the race did not start");
+        return;
+    }
+    auto fly = [&] {
+        car->transform().Translate({1, 0, 0});
+        engine.RunFrame();
+    };
+    for (int i = 0; i < kWarmUpUnits; ++i) fly();
+
+    timer.seconds = 0;
+    const long allocationsBefore = g_allocations.load();
+    long framesAllocating = 0;
+    double frameSeconds = 0;
+    for (auto _ : state) {
+        const long before = g_allocations.load(std::memory_order_relaxed);
+        const Clock::time_point t0 = Clock::now();
+        fly();
+        frameSeconds += std::chrono::duration<double>(Clock::now() - t0).count();
+        framesAllocating += g_allocations.load(std::memory_order_relaxed) != before;
+    }
+    const double frames = static_cast<double>(state.iterations());
+    state.counters["alloc_per_frame"] = static_cast<double>(g_allocations.load() - allocationsBefore) / frames;
+    state.counters["frames_allocating"] = static_cast<double>(framesAllocating);
+    state.counters["physics_us_per_frame"] = 1e6 * timer.seconds / frames;
+    state.counters["frame_us"] = 1e6 * frameSeconds / frames;
+    state.counters["frame_to_physics"] = timer.seconds > 0 ? frameSeconds / timer.seconds : 0;
+    state.counters["x_reached"] = car->transform().position().x;
+    engine.RemoveSystem(&end);
+    engine.Shutdown();
+    engine.RemoveSystem(&start);
+}
+BENCHMARK(BM_FlyThrough)->Iterations(kTrackUnits)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

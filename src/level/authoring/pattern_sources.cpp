@@ -1,0 +1,50 @@
+#include "level/authoring/pattern_sources.h"
+
+#include "engine/core/assets.h"
+
+#include <algorithm>
+#include <fmt/format.h>
+#include <system_error>
+
+PatternSources PatternSources::Read(const std::filesystem::path& folder) {
+    PatternSources sources;
+    const auto read = [&](const std::filesystem::path& path) {
+        auto text = engine::ReadFile(path);
+        if (!text) sources.errors.push_back(fmt::format("{}: cannot be read", path.string()));
+        return text;
+    };
+    if (const auto text = read(folder / kTemplatesFile)) {
+        std::string error;
+        if (auto templates = ParseTemplates(*text, (folder / kTemplatesFile).string(), error))
+            sources.templates = std::move(*templates);
+        else
+            sources.errors.push_back(error);
+    }
+    if (const auto text = read(folder / kLevelFile)) {
+        std::string error;
+        if (auto order = ParseLevelOrder(*text, (folder / kLevelFile).string(), error))
+            sources.levelOrder = std::move(*order);
+        else
+            sources.errors.push_back(error);
+    }
+    std::vector<std::filesystem::path> files;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec))
+        if (entry.path().extension() == kExtension) files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    for (const auto& path : files) {
+        const auto text = read(path);
+        if (!text) continue;
+        std::string error;
+        auto source = ParsePatternSource(*text, path.string(), error);
+        if (!source) {
+            sources.errors.push_back(error);
+        } else if (source->name != path.stem().string()) {
+            sources.errors.push_back(fmt::format("{}: names pattern \"{}\"; the file must be named after it", path.string(),
+                                                 source->name));
+        } else {
+            sources.patterns.emplace_back(path, std::move(*source));
+        }
+    }
+    return sources;
+}

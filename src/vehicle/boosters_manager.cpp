@@ -1,0 +1,89 @@
+#include "vehicle/boosters_manager.h"
+
+#include "combat/pool.h"
+#include "engine/core/game_object.h"
+#include "engine/physics/physics_2d.h"
+#include "game/game.h"
+#include "progress/progress.h"
+#include "vehicle/car_controller.h"
+
+namespace {
+
+constexpr float kRayLength = 300;
+
+}  // namespace
+
+BoostersManager& BoostersManager::instance() {
+    if (!_instance) engine::GameObject::Create("BoostersManager")->AddComponent<BoostersManager>();
+    return *_instance;
+}
+
+void BoostersManager::Awake() {
+    if (!_instance) _instance = this;
+}
+
+void BoostersManager::OnDestroy() {
+    if (_instance == this) _instance = nullptr;
+}
+
+void BoostersManager::OnEnable() {
+    const auto& game = Progress::game();
+    StaticEnemies = game.StaticEnemyesKilled;
+    MovingEnemies = game.RuningEnemyesKilled;
+    FlyEnemies = game.FlyingEnemyesKilled;
+}
+
+void BoostersManager::OnDisable() {
+    auto& game = Progress::game();
+    game.StaticEnemyesKilled = StaticEnemies;
+    game.RuningEnemyesKilled = MovingEnemies;
+    game.FlyingEnemyesKilled = FlyEnemies;
+}
+
+CarController* BoostersManager::Car() {
+    if (!carController) carController = dynamic_cast<CarController*>(Game::raceCar.Get());
+    if (CarController* c = carController.Get(); c && !car) car = &c->gameObject();
+    return carController.Get();
+}
+
+void BoostersManager::CheckNumbers(EnemyType type) {
+    switch (type) {
+        case EnemyType::flyEnemy:
+            Count(FlyEnemies, MaxFlyEnemies, false, static_cast<int>(Pool::Objects::TripleRockets));
+            break;
+        case EnemyType::moveEnemy:
+            Count(MovingEnemies, MaxMovingEnemies, false, static_cast<int>(Pool::Objects::BerzerkerBonus));
+            break;
+        case EnemyType::staticEnemy:
+            Count(StaticEnemies, MaxStaticEnemies, true, static_cast<int>(Pool::Objects::RestoreBonus));
+            break;
+        default:
+            break;
+    }
+}
+
+void BoostersManager::Count(int& counter, int max, bool always, int poolObject) {
+    if (counter < max) {
+        ++counter;
+        return;
+    }
+    CarController* c = Car();
+    if (!c || !c->Enabled()) return;
+    if (!always && (c->IsBerserker || c->IsTripleRokcets)) return;
+    Pool::Animate(static_cast<Pool::Objects>(poolObject), CheckPosition());
+    counter = 0;
+}
+
+engine::Vec3 BoostersManager::CheckPosition() {
+    CarController* c = Car();
+    const float carX = c ? c->transform().position().x : transform().position().x;
+    const float x = carX + DeltaPos.x;
+    const engine::Vec2 from{x, transform().position().y};
+    const engine::LayerMask ground = engine::Physics2D::GetMask({"Ground"});
+    float height = 0;
+    if (auto up = engine::Physics2D::Raycast(from, {0, 1}, kRayLength, ground))
+        height = up.point.y;
+    else if (auto down = engine::Physics2D::Raycast(from, {0, -1}, kRayLength, ground))
+        height = down.point.y;
+    return {x, height + DeltaPos.y, 0};
+}

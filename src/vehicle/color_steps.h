@@ -1,0 +1,7 @@
+// Colour blends the way 8-bit colours blend: each channel rounded to a whole 1/255 step
+// (nearest, ties to even), interpolated, and truncated back to a whole step.
+#pragma once
+
+#include "engine/core/color.h"
+
+engine::Color BlendInSteps(engine::Color from, engine::Color to, float t);

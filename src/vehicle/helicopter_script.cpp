@@ -1,0 +1,50 @@
+#include "vehicle/helicopter_script.h"
+
+#include "audio/audio.h"
+#include "combat/pool.h"
+#include "engine/core/game_object.h"
+#include "engine/physics/physics_2d.h"
+#include "game/game.h"
+#include "vehicle/car_controller.h"
+
+namespace {
+
+constexpr float kLookAhead = 100;
+constexpr float kRayLength = 100;
+
+}  // namespace
+
+void HelicopterScript::PlaceOnGround() {
+    const engine::Vec3 at = transform().position();
+    const engine::Vec2 from{at.x + kLookAhead, at.y};
+    const engine::LayerMask ground = engine::Physics2D::GetMask({"Ground"});
+    float height = 0;
+    if (auto up = engine::Physics2D::Raycast(from, {0, 1}, kRayLength, ground))
+        height = up.point.y;
+    else if (auto down = engine::Physics2D::Raycast(from, {0, -1}, kRayLength, ground))
+        height = down.point.y;
+    transform().SetPosition({at.x, height, 0});
+}
+
+void HelicopterScript::OnEnable() {
+    PlaceOnGround();
+    if (!car) car = dynamic_cast<CarController*>(Game::raceCar.Get());
+    CarController* c = car.Get();
+    engine::GameObject* storage = CarStorage ? CarStorage.Get() : &gameObject();
+    if (!c) return;
+    c->gameObject().SetParent(storage, false);
+    c->transform().SetLocalPosition({});
+    c->transform().SetLocalRotation(0);
+    Audio::PlayAction(Audio::Action::OnStartRevive);
+}
+
+void HelicopterScript::DropCar() {
+    CarController* c = car.Get();
+    if (!c) return;
+    c->gameObject().SetParent(nullptr, true);
+    Pool::Animate(Pool::Objects::inCarTrigger, c->transform().position());
+    c->Revive();
+    c->EnableSuspension(true);
+}
+
+void HelicopterScript::Disable() { gameObject().SetActive(false); }

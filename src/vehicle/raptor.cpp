@@ -1,0 +1,40 @@
+#include "vehicle/raptor.h"
+
+#include "engine/core/game_object.h"
+#include "engine/physics/rigidbody_2d.h"
+#include "vehicle/car_controller.h"
+
+#include <cmath>
+
+void Raptor::OnEnable() {
+    if (!car) car = gameObject().GetComponentInParent<CarController>();
+    if (!zor)
+        if (CarController* c = car.Get()) zor = c->Player();
+    if (engine::GameObject* rider = zor.Get())
+        if (auto* riderBody = rider->GetComponent<engine::Rigidbody2D>()) riderBody->SetFreezeRotation(true);
+    if (engine::Animator* a = animator.Get()) a->SetBool("Landed", true);
+    if (CarController* c = car.Get()) {
+        if (engine::Rigidbody2D* hull = c->Body()) hull->SetFreezeRotation(true);
+        c->raptor = this;
+        onDie_ = c->OnDie.Add([] {});
+    }
+}
+
+void Raptor::OnDisable() {
+    if (CarController* c = car.Get()) c->OnDie.Remove(onDie_);
+    onDie_ = 0;
+}
+
+void Raptor::Update() {
+    engine::Animator* a = animator.Get();
+    CarController* c = car.Get();
+    if (!a || !c) return;
+    if (engine::Rigidbody2D* hull = c->Body()) {
+        a->SetFloat("VelocityY", hull->velocity().y);
+        a->SetFloat("Speed", std::fabs(hull->velocity().x));
+    }
+}
+
+void Raptor::SetJumpInfo(bool isJumping) {
+    if (engine::Animator* a = animator.Get()) a->SetBool("Landed", isJumping);
+}
