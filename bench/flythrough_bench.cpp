@@ -62,7 +62,9 @@ private:
 class StepEnd : public engine::EngineSystem {
 public:
     explicit StepEnd(StepTimer& t) : timer_(t) {}
-    void FixedStep(float) override { timer_.seconds += std::chrono::duration<double>(Clock::now() - timer_.start).count(); }
+    void FixedStep(float) override {
+        timer_.seconds += std::chrono::duration<double>(Clock::now() - timer_.start).count();
+    }
 
 private:
     StepTimer& timer_;

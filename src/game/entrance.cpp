@@ -37,7 +37,8 @@ engine::Routine Entrance::RunPercentTo(int k) {
         if (engine::GameObject* text = preloader->FindChild("Text")) preloaderText = text->GetComponent<engine::Text>();
     while (percent < k) {
         ++percent;
-        if (preloaderText) preloaderText->SetText(StringExtensions::Localize("LOADING") + fmt::format(" {0}%", percent));
+        if (preloaderText)
+            preloaderText->SetText(StringExtensions::Localize("LOADING") + fmt::format(" {0}%", percent));
         co_await engine::WaitFrames{1};
     }
     if (percent == 100)

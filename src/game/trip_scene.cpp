@@ -14,9 +14,7 @@
 #include "level/enemy_holder.h"
 #include "level/level_generator.h"
 #include "level/node_spawner_factory.h"
-#include "level/parallax_templates.h"
 #include "level/pattern_library.h"
-#include "level/spawner_templates.h"
 #include "race/fly_through_pilot.h"
 #include "race/race_logic.h"
 #include "ui/tween_rotation.h"
@@ -47,9 +45,11 @@ GameObject* CreateLoadingOverlay() {
     GameObject* root = &canvas->gameObject();
     engine::Image* backdrop = engine::CreateImage(root, "Background", "", "", {0.5f, 0.5f}, {}, {100, 100}, kSand);
     engine::RectOf(backdrop->gameObject()).Stretch();
-    engine::Image* spinner = engine::CreateImage(root, "Spinner", "Interface", "spinner", {0.5f, 0.5f}, {0, 40}, {96, 96});
+    engine::Image* spinner =
+        engine::CreateImage(root, "Spinner", "Interface", "spinner", {0.5f, 0.5f}, {0, 40}, {96, 96});
     spinner->gameObject().AddComponent<TweenRotation>()->Speed = {0, 0, -270};
-    engine::CreateText(root, "Text", StringExtensions::Localize("LOADING"), 44, {0.5f, 0.5f}, {0, -60}, {600, 70}, kInk);
+    engine::CreateText(root, "Text", StringExtensions::Localize("LOADING"), 44, {0.5f, 0.5f}, {0, -60}, {600, 70},
+                       kInk);
     return root;
 }
 
@@ -82,8 +82,4 @@ void BuildTrip(engine::Scene&) {
 
 }  // namespace
 
-void RegisterTripScene() {
-    RegisterSpawnerTemplates();
-    RegisterParallaxTemplates();
-    engine::Engine::Get().scenes().RegisterScene("Trip", BuildTrip);
-}
+void RegisterTripScene() { engine::Engine::Get().scenes().RegisterScene("Trip", BuildTrip); }

@@ -25,10 +25,9 @@ ColliderShapes ColliderShapes::Of(const engine::GameObject& object) {
 }
 
 void ColliderShapes::AddTo(engine::GameObject& object, bool trigger) {
-    engine::Collider2D* shapes[] = {object.AddComponent<engine::CircleCollider2D>(),
-                                    object.AddComponent<engine::BoxCollider2D>(),
-                                    object.AddComponent<engine::EdgeCollider2D>(),
-                                    object.AddComponent<engine::PolygonCollider2D>()};
+    engine::Collider2D* shapes[] = {
+        object.AddComponent<engine::CircleCollider2D>(), object.AddComponent<engine::BoxCollider2D>(),
+        object.AddComponent<engine::EdgeCollider2D>(), object.AddComponent<engine::PolygonCollider2D>()};
     for (engine::Collider2D* c : shapes) {
         c->SetTrigger(trigger);
         c->SetEnabled(false);

@@ -12,8 +12,7 @@ struct ExtraObject {
 };
 }  // namespace ExtraObjectsGeneratorTypes
 
-class ExtraObjectsGenerator
-    : public GeneratorBase<GameNode::ExtraObjectNode, ExtraObjectsGeneratorTypes::ExtraObject> {
+class ExtraObjectsGenerator : public GeneratorBase<GameNode::ExtraObjectNode, ExtraObjectsGeneratorTypes::ExtraObject> {
 public:
     using ExtraObject = ExtraObjectsGeneratorTypes::ExtraObject;
 

@@ -108,9 +108,7 @@ public:
         rStack.push_back(RecordOf(*node));
     }
 
-    virtual float leftActivationPoint() const {
-        return CameraX() - (followCamera->halfWidth() + distance);
-    }
+    virtual float leftActivationPoint() const { return CameraX() - (followCamera->halfWidth() + distance); }
     virtual float rightActivationPoint() const { return CameraX() + followCamera->halfWidth() + distance; }
 
     std::size_t liveObjectCount() const { return owned_.size(); }

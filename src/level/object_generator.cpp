@@ -6,8 +6,8 @@
 #include "level/decor_generator.h"
 #include "level/spawned_behaviours.h"
 
-void ObjectGenerator::Init(engine::GameObject* parentObject, std::string instance, engine::Camera* camera,
-                           float margin, int stackLength) {
+void ObjectGenerator::Init(engine::GameObject* parentObject, std::string instance, engine::Camera* camera, float margin,
+                           int stackLength) {
     GeneratorBase::Init(parentObject, std::move(instance), camera, margin, stackLength);
     for (int i = 0; i < kDecorsPerObject * stackLength; ++i) decorStack.push_back(MakeDecor());
 }

@@ -12,7 +12,16 @@ class IDeathEvents;
 
 class ObjectType : public engine::Component {
 public:
-    enum class Type { Default = 0, Sprite = 1, Object = 2, Collectible = 3, Enemy = 4, Trigger = 5, Car = 6, ExtraObject = 7 };
+    enum class Type {
+        Default = 0,
+        Sprite = 1,
+        Object = 2,
+        Collectible = 3,
+        Enemy = 4,
+        Trigger = 5,
+        Car = 6,
+        ExtraObject = 7
+    };
 
     Type objectType = Type::Default;
     std::vector<std::string> scrapList;

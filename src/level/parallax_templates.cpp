@@ -16,9 +16,11 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
 
-constexpr const char* kCollection = "Parallax";
+constexpr const char* kSky = "Sky";
+constexpr const char* kScenery = "Parallax";
 
 struct Piece {
+    const char* collection;
     const char* sprite;
     Vec2 position;
     float scale;
@@ -34,10 +36,13 @@ struct Layer {
 // Back to front. The strips are wider than the view, so a copy waits outside it.
 const std::vector<Layer>& Layers() {
     static const std::vector<Layer> layers = {
-        {"Sky", {0.02f, 0}, 0, {{"b_cloud", {-22, 8}, 2.2f}, {"a_sun", {9, 6.5f}, 1.6f}, {"b_cloud", {22, 9.5f}, 1.6f}}},
-        {"Mesas", {0.1f, 0.02f}, 1, {{"c_mesas", {-15, -13}, 3}, {"c_mesas", {15, -13.5f}, 3}}},
-        {"Dunes", {0.25f, 0.05f}, 2, {{"d_dunes", {-15, -14.5f}, 3}, {"d_dunes", {15, -14}, 3}}},
-        {"Cacti", {0.45f, 0.1f}, 3, {{"e_cacti", {-15, -15.5f}, 3}, {"e_cacti", {15, -15.5f}, 3}}},
+        {"Sky",
+         {0.02f, 0},
+         0,
+         {{kSky, "cloud", {-22, 8}, 2.2f}, {kSky, "sun", {9, 6.5f}, 1.6f}, {kSky, "cloud", {22, 9.5f}, 1.6f}}},
+        {"Mesas", {0.1f, 0.02f}, 1, {{kScenery, "c_mesas", {-15, -13}, 3}, {kScenery, "c_mesas", {15, -13}, 3}}},
+        {"Dunes", {0.25f, 0.05f}, 2, {{kScenery, "d_dunes", {-15, -14}, 3}, {kScenery, "d_dunes", {15, -14}, 3}}},
+        {"Cacti", {0.45f, 0.1f}, 3, {{kScenery, "e_cacti", {-15, -15.5f}, 3}, {kScenery, "e_cacti", {15, -15.5f}, 3}}},
     };
     return layers;
 }
@@ -49,7 +54,7 @@ GameObject* BuildStrip(const Layer& layer, Color tint, GameObject* parent) {
         object->transform().SetLocalPosition({piece.position.x, piece.position.y, 0});
         object->transform().SetLocalScale({piece.scale, piece.scale});
         auto* sprite = object->AddComponent<engine::SpriteRenderer>();
-        sprite->SetSprite(kCollection, std::string_view(piece.sprite));
+        sprite->SetSprite(piece.collection, std::string_view(piece.sprite));
         sprite->SetSortingLayerName("Parallax");
         sprite->sortingOrder = layer.order;
         sprite->SetColor(tint);
@@ -89,5 +94,6 @@ void RegisterParallaxTemplates() {
         {0.80f, 0.78f, 0.95f, 1},  // dusk
         {0.95f, 0.88f, 0.70f, 1},  // dust haze
     };
-    for (int i = 0; i < 5; ++i) templates.Register(ParallaxSystem::kLocationPrefix + std::to_string(i + 1), Location(i + 1, tints[i]));
+    for (int i = 0; i < 5; ++i)
+        templates.Register(ParallaxSystem::kLocationPrefix + std::to_string(i + 1), Location(i + 1, tints[i]));
 }

@@ -23,7 +23,8 @@ void AddMeshes(GameObject& object, int order) {
     auto* body = object.AddComponent<engine::MeshRenderer>();
     body->SetSortingLayerName("Ground");
     body->sortingOrder = order;
-    auto* surface = GameObject::Create(engine::HillSegment::kSurfaceName, &object)->AddComponent<engine::MeshRenderer>();
+    auto* surface =
+        GameObject::Create(engine::HillSegment::kSurfaceName, &object)->AddComponent<engine::MeshRenderer>();
     surface->SetSortingLayerName("Ground");
     surface->sortingOrder = order + 1;
 }

@@ -22,7 +22,8 @@ void TextParallax::Update() {
     engine::Engine& engine = engine::Engine::Get();
     const auto& touches = engine.input().touches();
     if (touches.size() >= 2) {
-        const float d = (cam->ScreenToWorldPoint(touches[0].position) - cam->ScreenToWorldPoint(touches[1].position)).Length();
+        const float d =
+            (cam->ScreenToWorldPoint(touches[0].position) - cam->ScreenToWorldPoint(touches[1].position)).Length();
         if (!doubletouch) {
             doubletouch = true;
             startdistance = d;

@@ -28,6 +28,7 @@ void FlyThroughPilot::Update() {
         vertical = 0.5f + std::clamp((hit.point.y + height - p.y) / kSteerRange, -0.45f, 0.45f);
     engine::Engine& engine = engine::Engine::Get();
     const engine::Application& app = engine.application();
-    engine.input().SetMousePosition({forward * static_cast<float>(app.screenWidth), vertical * static_cast<float>(app.screenHeight)});
+    engine.input().SetMousePosition(
+        {forward * static_cast<float>(app.screenWidth), vertical * static_cast<float>(app.screenHeight)});
     engine.input().SetMouseButton(0, true);
 }

@@ -176,7 +176,7 @@ void CarController::EnableSuspension(bool enable) { SuspensionModule().moduleEna
 void CarController::FixedUpdate() {
     // Steered and driven on the physics step: torque applied per frame would grow with the frame rate.
     if (engine::Rigidbody2D* hull = Body()) {
-        const float angle = std::remainder(hull->rotation(), 360.0f);
+        const float angle = std::remainder(hull->transform().rotation(), 360.0f);
         const float q = std::sin(angle * 0.5f * engine::kDegToRad);
         Rotate(q > kNoseUpLimit ? -1.0f : q < kNoseDownLimit ? 1.0f : 0.0f);
     }

@@ -26,7 +26,7 @@ void CollisionEvent::Start() {
     if (!smoke) return;
     smoke->transform().SetLocalPosition(wheel->gameObject().transform().localPosition());
     if (auto* system = smoke->GetComponentInChildren<engine::ParticleSystem>(true)) {
-        system->SetSortingLayerName("Car");
+        system->SetSortingLayerName("Vehicles");
         system->sortingOrder = 40;
         system->Stop();
         particle = system;

@@ -2,6 +2,7 @@
 
 #include "audio/audio.h"
 #include "combat/pool.h"
+#include "engine/animation/animation.h"
 #include "engine/core/game_object.h"
 #include "engine/physics/physics_2d.h"
 #include "game/game.h"
@@ -36,6 +37,15 @@ void HelicopterScript::OnEnable() {
     c->transform().SetLocalPosition({});
     c->transform().SetLocalRotation(0);
     Audio::PlayAction(Audio::Action::OnStartRevive);
+    if (auto* flight = gameObject().GetComponent<engine::Animation>(); flight && flight->Play(kFlightClip))
+        StartRoutine(Flight());
+}
+
+engine::Routine HelicopterScript::Flight() {
+    co_await engine::WaitSeconds{kDropTime};
+    DropCar();
+    co_await engine::WaitSeconds{kFlightTime - kDropTime};
+    Disable();
 }
 
 void HelicopterScript::DropCar() {

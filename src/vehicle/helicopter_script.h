@@ -10,6 +10,10 @@ class CarController;
 class HelicopterScript : public engine::Component {
 public:
     static constexpr const char* kTemplateName = "Helicopter";
+    // Its flight: in from above, the car set down at the drop time, away again.
+    static constexpr const char* kFlightClip = "Fly";
+    static constexpr float kDropTime = 1.5f;
+    static constexpr float kFlightTime = 3.5f;
 
     engine::Ref<engine::GameObject> CarStorage;
     // The race's car unless told otherwise.
@@ -21,4 +25,5 @@ public:
 
 private:
     void PlaceOnGround();
+    engine::Routine Flight();
 };

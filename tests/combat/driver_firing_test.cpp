@@ -1,3 +1,4 @@
+#include "combat/item_base.h"
 #include "combat/rockets_pool.h"
 #include "driver_fixture.h"
 #include "engine/animation/animator.h"
@@ -8,11 +9,9 @@ namespace {
 
 class DriverFiringTest : public DriverTest {
 protected:
-    // Game seconds at which each shot went off.
-    std::vector<double> Shots(PlayerController* driver) {
-        auto* times = &shots_;
-        driver->OnShoot.Add([this, times] { times->push_back(engine().time().time); });
-        return {};
+    // Keeps the game second of every shot in shots_.
+    void Shots(PlayerController* driver) {
+        driver->OnShoot.Add([this] { shots_.push_back(engine().time().time); });
     }
     std::vector<double> shots_;
 };
@@ -26,20 +25,19 @@ TEST_F(DriverFiringTest, OnFootSixShotsApartThenTheReloadThenAgain) {
     Shots(driver);
 
     driver->isShooting = true;
-    Seconds(2.2);
-    ASSERT_GE(shots_.size(), 7u);
-    for (std::size_t i = 1; i < 6; ++i) EXPECT_NEAR(shots_[i] - shots_[i - 1], 0.2, 0.03) << "shot " << i;
-    EXPECT_NEAR(shots_[6] - shots_[5], 1.0, 0.03);
-    EXPECT_EQ(driver->currentCapacity, 4);
-
-    // Between the sixth shot and the seventh the gun was reloading.
-    shots_.clear();
-    Seconds(1.0);
-    EXPECT_EQ(shots_.size(), 5u);
-    EXPECT_EQ(driver->currentCapacity, 0);
-    Seconds(0.25);
+    for (int i = 0; i < 200 && shots_.size() < 6; ++i) Frames(1);
+    ASSERT_EQ(shots_.size(), 6u);
+    Seconds(0.5);
+    EXPECT_EQ(shots_.size(), 6u);
     EXPECT_TRUE(driver->Anim()->GetBool("Recharge"));
     EXPECT_EQ(driver->currentCapacity, 5);
+
+    Seconds(3);
+    ASSERT_GE(shots_.size(), 13u);
+    for (std::size_t i = 1; i < 13; ++i) {
+        const double gap = i % 6 == 0 ? 1.0 : 0.2;
+        EXPECT_NEAR(shots_[i] - shots_[i - 1], gap, 0.03) << "shot " << i;
+    }
 
     // Letting go of the button stops the gun.
     driver->isShooting = false;
@@ -52,12 +50,25 @@ TEST_F(DriverFiringTest, BulletsFlyFromTheMuzzleAlongTheGun) {
     PlayerController* driver = DriverOnFoot();
     Shots(driver);
     driver->isShooting = true;
+    engine::Vec3 muzzle;
+    float angle = 0;
+    driver->OnShoot.Add([&] {
+        muzzle = driver->ShootPoint->transform().position();
+        angle = driver->ShootPoint->transform().rotation();
+    });
     Frames(1);
     ASSERT_EQ(shots_.size(), 1u);
-    std::vector<IItemBase*> free = RocketsPool::instance().GetRockets(driver->BuletName);
-    EXPECT_EQ(free.size(), std::size_t(RocketsPool::kStorageSize - 1));
-    // The bullets of the driver, unlike the car's rockets, are not stopped by a shortage.
     EXPECT_EQ(driver->BuletName, "Zor");
+    IItemBase* flying = nullptr;
+    for (const RocketsPool::Item& item : RocketsPool::instance().Items)
+        if (item.ItemName == "Zor")
+            for (IItemBase* b : item.Storage)
+                if (b->Node()->activeSelf()) flying = b;
+    ASSERT_NE(flying, nullptr);
+    EXPECT_FLOAT_EQ(flying->Node()->transform().rotation(), angle);
+    // One frame of flight past the point just ahead of the muzzle.
+    EXPECT_GT(flying->Node()->transform().position().x, muzzle.x + 1);
+    EXPECT_NEAR(flying->Node()->transform().position().y, muzzle.y, 0.5f);
 }
 
 TEST_F(DriverFiringTest, RidingHeFiresOnHisOwnAtTheTuningPaceWithoutReloading) {

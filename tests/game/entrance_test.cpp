@@ -39,16 +39,15 @@ protected:
     }
 
     struct Run {
-        std::vector<std::string> labels;           // each new label in turn
-        std::array<int, 8> stageAt{};              // the percentage on screen when the stage ran
-        int framesShowingHundred = 0;              // with the overlay still up
+        std::vector<std::string> labels;  // each new label in turn
+        std::array<int, 8> stageAt{};     // the percentage on screen when the stage ran
+        int framesShowingHundred = 0;     // with the overlay still up
         bool shadowPool = false;
     };
 
     Run Assemble() {
         engine::Canvas* canvas = engine::CreateCanvas("Preloader");
-        engine::Text* text =
-            engine::CreateText(&canvas->gameObject(), "Text", "", 40, {0.5f, 0.5f}, {}, {600, 60});
+        engine::Text* text = engine::CreateText(&canvas->gameObject(), "Text", "", 40, {0.5f, 0.5f}, {}, {600, 60});
         auto* raceLogic = engine::GameObject::Create("RaceLogic")->AddComponent<RaceLogic>();
         raceLogic->SetEnabled(false);
         auto* generator = engine::GameObject::Create("LevelGenerator")->AddComponent<LevelGenerator>();
@@ -84,7 +83,8 @@ protected:
 
     static std::vector<std::string> EveryPercent() {
         std::vector<std::string> labels;
-        for (int p = 1; p <= 100; ++p) labels.push_back(StringExtensions::Localize("LOADING") + " " + std::to_string(p) + "%");
+        for (int p = 1; p <= 100; ++p)
+            labels.push_back(StringExtensions::Localize("LOADING") + " " + std::to_string(p) + "%");
         return labels;
     }
 

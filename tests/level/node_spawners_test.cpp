@@ -8,8 +8,11 @@
 #include "level/decor_generator.h"
 #include "level/enemy_generator.h"
 #include "level/enemy_holder_interface.h"
+#include "level/extra_objects_generator.h"
 #include "level/ground_generator.h"
 #include "level/node_spawner_factory.h"
+#include "level/race_events.h"
+#include "level/spawned_behaviours.h"
 #include "level/spawner_templates.h"
 
 #include <memory>
@@ -98,7 +101,8 @@ TEST_F(NodeSpawnerTest, RecordsComeToLifeAtTheirKindsLimits) {
 }
 
 TEST_F(NodeSpawnerTest, ObjectsBehindTheLeftLimitOrDeactivatedReturnToTheirStacks) {
-    auto* coins = static_cast<CollectibleGenerator*>(factory.CreateCollectible(Setup("_coins", "Object_Collectible", 20, 3)));
+    auto* coins =
+        static_cast<CollectibleGenerator*>(factory.CreateCollectible(Setup("_coins", "Object_Collectible", 20, 3)));
     Hand<GameNode::CollectibleNode>(coins, {Coin(-29.9f), Coin(0), Coin(5)});
     ASSERT_EQ(coins->activeNodes.size(), 3u);
     EXPECT_TRUE(coins->activeNodes[1]->shapes.circle->enabled());
@@ -125,7 +129,8 @@ TEST_F(NodeSpawnerTest, ObjectsBehindTheLeftLimitOrDeactivatedReturnToTheirStack
 }
 
 TEST_F(NodeSpawnerTest, FortyOneCollectiblesInViewMakeOneNewObjectAndOneWarning) {
-    auto* coins = static_cast<CollectibleGenerator*>(factory.CreateCollectible(Setup("_coins", "Object_Collectible", 20, 40)));
+    auto* coins =
+        static_cast<CollectibleGenerator*>(factory.CreateCollectible(Setup("_coins", "Object_Collectible", 20, 40)));
     std::vector<GameNode::CollectibleNode> many;
     for (int i = 0; i < 41; ++i) many.push_back(Coin(-10 + 0.5f * static_cast<float>(i)));
     Hand(coins, std::move(many));
@@ -179,6 +184,78 @@ TEST_F(NodeSpawnerTest, AnEnemyWhoseStackIsEmptyIsCopied) {
     enemies->activeNodes[0]->gameObject->SetActive(false);
     Frames(1);
     EXPECT_EQ(enemies->enemiesDict["Dcr_Enemy_01"].size(), 1u);
+}
+
+class CountingEnemy : public engine::Component, public ISpawnedEnemy {
+public:
+    void SetMultipliers(float health, float) override { healthMultiplier = health; }
+    void Death() override { ++deaths; }
+    void SetTarget(engine::GameObject* t) override { target = t; }
+    float healthMultiplier = 0;
+    int deaths = 0;
+    engine::GameObject* target = nullptr;
+};
+
+class FakeRace : public IRaceEvents {
+public:
+    engine::Event<>& ReviveEvent() override { return revive; }
+    engine::GameObject* Driver() const override { return driver; }
+    engine::Event<> revive;
+    engine::GameObject* driver = nullptr;
+};
+
+TEST_F(NodeSpawnerTest, TheReviveKillsEveryEnemyAndTheDriverIsTheirTarget) {
+    OneEnemyHolder holder("Dcr_Enemy_01");
+    holder.enemy(0)->AddComponent<CountingEnemy>();
+    engine().templates().Register("Dcr_Enemy_01", [] {
+        auto* o = engine::GameObject::Create("Dcr_Enemy_01");
+        o->AddComponent<CountingEnemy>();
+        return o;
+    });
+    FakeRace race;
+    race.driver = engine::GameObject::Create("Zor");
+    factory.race = &race;
+    IEnemySpawner* spawner = factory.CreateEnemies(Setup("_enemies", nullptr, 50, 0), &holder);
+    spawner->EnemyesEvents(holder);
+    GameNode::EnemyNode a, b;
+    a.name = b.name = "Dcr_Enemy_01";
+    a.position = {5, 0};
+    b.position = {6, 0};
+    b.healthMultipl = 2.5f;
+    Hand<GameNode::EnemyNode>(spawner, {a, b});
+
+    auto* enemies = static_cast<EnemyGenerator*>(spawner);
+    ASSERT_EQ(enemies->activeNodes.size(), 2u);
+    std::vector<CountingEnemy*> both;
+    for (auto* e : enemies->activeNodes) both.push_back(e->gameObject->GetComponent<CountingEnemy>());
+    EXPECT_EQ(both[1]->healthMultiplier, 2.5f);
+    race.revive.Raise();
+    for (CountingEnemy* e : both) {
+        EXPECT_EQ(e->deaths, 1) << "the copy made after the wiring dies too";
+        EXPECT_EQ(e->target, race.driver);
+    }
+}
+
+TEST_F(NodeSpawnerTest, ExtraObjectsAreCopiesOfTheirNamedTemplatesAndStay) {
+    engine().templates().Register("Dcr_Bonus_Candy", [] { return engine::GameObject::Create("Dcr_Bonus_Candy"); });
+    auto* extras =
+        static_cast<ExtraObjectsGenerator*>(factory.CreateExtraObjects(Setup("_extras", "Dcr_Bonus_Candy", 20, 0)));
+    extras->Init(nullptr, {}, nullptr, 0, 0);
+    EXPECT_TRUE(log_.Contains(engine::LogLevel::Error, "Don't use this initialization. Use InitCustom()"));
+    GameNode::ExtraObjectNode candy, stranger;
+    candy.name = "Dcr_Bonus_Candy";
+    candy.position = {5, 1};
+    stranger.name = "Dcr_Nothing";
+    Hand<GameNode::ExtraObjectNode>(extras, {candy, stranger});
+
+    ASSERT_EQ(extras->activeNodes.size(), 1u);
+    engine::GameObject* copy = extras->activeNodes[0]->gameObject;
+    EXPECT_NE(copy, extras->allInstances[0]);
+    EXPECT_EQ(copy->transform().position(), (engine::Vec3{5, 1, 0}));
+    camera->transform().SetPosition({500, 0, 0});
+    Frames(1);
+    EXPECT_EQ(extras->activeNodes.size(), 1u);
+    EXPECT_TRUE(copy->activeSelf());
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
+#include "combat/object_actor.h"
 #include "engine/engine_fixture.h"
 #include "engine/physics/box_collider_2d.h"
 #include "engine/terrain/hill_segment.h"
 #include "engine/xml/xml.h"
-#include "level/authoring/authored_behaviours.h"
 #include "level/authoring/authored_pattern.h"
 #include "level/authoring/pattern_export.h"
 #include "level/authoring/pattern_manager.h"
@@ -66,7 +66,7 @@ TEST_F(PatternAuthoring, ExportMovesGroundToTheOriginAndReadsTheMarkedChildren) 
         auto* bare = Child(root, "Rock", ObjectType::Type::Object, {200, 35});
         bare->AddComponent<engine::BoxCollider2D>()->SetSize({2, 3});
         auto* crate = Child(root, "Crate", ObjectType::Type::Object, {150, 32});
-        crate->AddComponent<AuthoredWorldObject>()->health = 7;
+        crate->AddComponent<ObjectActor>()->Health = 7;
         Child(root, "Car_0", ObjectType::Type::Car, {130, 31});
         Child(root, "Dcr_Enemy_01", ObjectType::Type::Enemy, {250, 36});
     });

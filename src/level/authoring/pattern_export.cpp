@@ -106,7 +106,7 @@ struct Exporter {
         n.position = Relative(o);
         n.tag = o.tag();
         n.collider = ColliderOf(o);
-        if (const auto* trigger = o.GetComponent<IAuthoredTrigger>()) n.method = trigger->methodName();
+        if (const auto* trigger = o.GetComponent<IAuthoredTrigger>()) n.method = trigger->authoredMethod();
         node.triggers.push_back(std::move(n));
     }
 

@@ -1,5 +1,8 @@
 #include "level/authoring/pattern_scene_builder.h"
 
+#include "combat/collectible_item.h"
+#include "combat/game_trigger.h"
+#include "combat/object_actor.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/physics/physics_2d.h"
@@ -94,14 +97,14 @@ struct Builder {
         o->SetTag(s.tag.value_or("Untagged"));
         SetPhysicsLayer(*o, s.layer);
         if (s.behaviour.value_or(true)) {
-            auto* actor = o->AddComponent<AuthoredWorldObject>();
+            auto* actor = Ensure<ObjectActor>(*o);
             actor->immortal = s.immortal.value_or(false);
-            actor->health = s.health.value_or(0);
-            actor->damage = s.damage.value_or(0);
-            actor->explosionForce = s.explosionForce.value_or(0);
-            actor->explosionRadius = s.explosionRadius.value_or(0);
-            actor->destroySound = s.destroySound.value_or(Audio::Action::None);
-            actor->particle = s.particle.value_or(PoolParticles::none);
+            actor->Health = s.health.value_or(0);
+            actor->Damage = static_cast<int>(s.damage.value_or(0));
+            actor->ExplosionForce = s.explosionForce.value_or(0);
+            actor->ExplosionRadius = s.explosionRadius.value_or(0);
+            actor->onDestroySound = s.destroySound.value_or(Audio::Action::None);
+            actor->_Particles = s.particle.value_or(PoolParticles::none);
             actor->scraps = s.scraps.value_or(std::vector<std::string>{});
         }
         for (const SourceChild& a : c.attached) BuildSprite(a, Resolved(a), o);
@@ -114,9 +117,8 @@ struct Builder {
         Mark(*o, ObjectType::Type::Collectible);
         SetSprite(*o, s);
         SetShape(*o, s);
-        auto* item = o->AddComponent<AuthoredCollectible>();
-        item->type = s.collectibleType.value_or(CollectibleItemType::Default);
-        item->amount = s.amount.value_or(0);
+        Ensure<CollectibleItem>(*o)->SetCollectible(s.collectibleType.value_or(CollectibleItemType::Default),
+                                                    s.amount.value_or(0));
         if (auto* animation = o->GetComponent<engine::SpriteAnimation>()) {
             // Authoring scenes stand still: a playing clip would change the frame that is exported.
             animation->SetEnabled(false);
@@ -135,7 +137,7 @@ struct Builder {
         Mark(*o, ObjectType::Type::Trigger);
         SetShape(*o, s);
         o->SetTag(s.tag.value_or("Untagged"));
-        o->AddComponent<AuthoredTrigger>()->method = s.method.value_or("");
+        Ensure<GameTrigger>(*o)->SetMethod(s.method.value_or(""));
         Place(*o, c.position, s);
     }
 

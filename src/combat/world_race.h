@@ -1,0 +1,32 @@
+// What the level's obstacles, pick-ups and trigger zones ask of the running race: pick-up
+// rewards, the revive event and window, and the player's car. The race controller registers
+// itself while it runs; with no race registered pick-ups are still consumed and zones do nothing.
+#pragma once
+
+#include "combat/collectible_item_type.h"
+#include "engine/core/event.h"
+
+namespace engine {
+class GameObject;
+}
+
+class IWorldRace {
+public:
+    virtual ~IWorldRace() = default;
+
+    virtual void Collect(CollectibleItemType type, int amount) = 0;
+    // Raised when a revive happens; standing obstacles break on it.
+    virtual engine::Event<>& ReviveEvent() = 0;
+    // Opens or closes the revive window and re-checks the revive offer.
+    virtual void SetCanRevive(bool can) = 0;
+    virtual bool IsCarDead() const = 0;
+    // The car's root object; null when the race has no car.
+    virtual engine::GameObject* CarObject() const = 0;
+
+    static IWorldRace* current() { return current_; }
+    // The race controller registers when it becomes active and clears when it stops; null clears.
+    static void SetCurrent(IWorldRace* race) { current_ = race; }
+
+private:
+    static inline IWorldRace* current_ = nullptr;
+};

@@ -1,0 +1,286 @@
+#include "vehicle/vehicle_templates.h"
+
+#include "engine/animation/animation.h"
+#include "engine/animation/animator.h"
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/physics/box_collider_2d.h"
+#include "engine/physics/circle_collider_2d.h"
+#include "engine/physics/physics_2d.h"
+#include "engine/physics/rigidbody_2d.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/sprite_renderer.h"
+#include "combat/zor_template.h"
+#include "race/bar.h"
+#include "vehicle/berserker_effect.h"
+#include "vehicle/car_controller.h"
+#include "vehicle/collision_event.h"
+#include "vehicle/helicopter_script.h"
+#include "vehicle/jump_effect.h"
+#include "vehicle/raptor.h"
+#include "vehicle/turel_script.h"
+
+#include <string>
+
+namespace {
+
+using engine::AnimProperty;
+using engine::GameObject;
+using engine::Vec2;
+
+constexpr std::string_view kArt = "Vehicles";
+constexpr std::string_view kLayer = "Vehicles";
+
+// What sets the vehicles apart in the body; the tuning files set them apart in the handling.
+struct Shape {
+    const char* hull;
+    Vec2 hullSize;     // collider, metres
+    Vec2 hullArt;      // sprite offset from the hull's centre
+    const char* wheel;
+    float wheelRadius;
+    float wheelX;      // each side of the centre
+    float wheelDrop;   // wheel centres below the hull's centre
+    Vec2 turretAt;
+    Vec2 seatAt;       // where the driver sits
+};
+
+constexpr Shape kShapes[kVehicleCount] = {
+    {"hull_car", {3.0f, 0.6f}, {0, 0.2f}, "wheel", 0.5f, 1.2f, 0.9f, {-0.4f, 0.75f}, {0.5f, 0.7f}},
+    {"hull_buggy", {2.8f, 0.5f}, {0, 0.15f}, "wheel", 0.6f, 1.2f, 1.0f, {-0.6f, 0.6f}, {0.4f, 0.6f}},
+    {"hull_bike", {2.1f, 0.5f}, {0, 0.1f}, "wheel", 0.5f, 0.85f, 0.85f, {-0.5f, 0.55f}, {0.2f, 0.7f}},
+    {"hull_jet", {3.4f, 0.6f}, {0, 0.1f}, "wheel", 0.45f, 1.4f, 0.85f, {-0.6f, 0.6f}, {0.6f, 0.6f}},
+    {"hull_beast", {2.5f, 0.8f}, {0, 0.2f}, "foot", 0.5f, 0.8f, 1.0f, {-0.7f, 0.9f}, {-0.1f, 0.9f}},
+};
+
+constexpr int kRiddenBeast = 4;
+// The driver seated in the hull: about 1.3 units of him show above the seat.
+constexpr float kDriverScale = 0.26f;
+constexpr engine::Color kSteel{0.66f, 0.71f, 0.76f, 1};
+
+engine::SpriteRenderer* Look(GameObject* parent, const char* name, std::string_view sprite, Vec2 at, int order,
+                             Vec2 scale = {1, 1}) {
+    auto* go = GameObject::Create(name, parent);
+    go->transform().SetLocalPosition({at, 0});
+    go->transform().SetLocalScale(scale);
+    auto* look = go->AddComponent<engine::SpriteRenderer>();
+    look->SetSprite(kArt, sprite);
+    look->SetSortingLayerName(kLayer);
+    look->sortingOrder = order;
+    return look;
+}
+
+engine::AnimationClip Clip(std::string name, float length) {
+    engine::AnimationClip clip;
+    clip.name = std::move(name);
+    clip.length = length;
+    return clip;
+}
+
+// Level n of a look is its pose at second n.
+void AddSkinClips(engine::Animation& skins) {
+    engine::AnimationClip damage = Clip("HullDamage", 2);
+    damage.Key("Hull/DentSmall", AnimProperty::Active, 0, 0).Key("Hull/DentSmall", AnimProperty::Active, 1, 1);
+    damage.Key("Hull/DentBig", AnimProperty::Active, 0, 0).Key("Hull/DentBig", AnimProperty::Active, 2, 1);
+    skins.AddClip(damage);
+
+    engine::AnimationClip hull = Clip("HullUpgrades", 5);
+    hull.Key("Hull/Armor", AnimProperty::Active, 0, 0).Key("Hull/Armor", AnimProperty::Active, 1, 1);
+    hull.Key("Hull/Armor", AnimProperty::ScaleX, 1, 0.6f).Key("Hull/Armor", AnimProperty::ScaleX, 5, 1.1f);
+    skins.AddClip(hull);
+
+    engine::AnimationClip wheels = Clip("WheelsUpgrades", 5);
+    for (const char* path : {"Wheel_Back/Look", "Wheel_Front/Look"}) {
+        wheels.Key(path, AnimProperty::ColorR, 0, 1).Key(path, AnimProperty::ColorR, 5, kSteel.r);
+        wheels.Key(path, AnimProperty::ColorG, 0, 1).Key(path, AnimProperty::ColorG, 5, kSteel.g);
+        wheels.Key(path, AnimProperty::ColorB, 0, 1).Key(path, AnimProperty::ColorB, 5, kSteel.b);
+    }
+    skins.AddClip(wheels);
+
+    engine::AnimationClip recharger = Clip("RechargerUpgrades", 5);
+    recharger.Key("Hull/Battery", AnimProperty::Active, 0, 0).Key("Hull/Battery", AnimProperty::Active, 1, 1);
+    recharger.Key("Hull/Battery", AnimProperty::ScaleX, 1, 0.7f).Key("Hull/Battery", AnimProperty::ScaleX, 5, 1.4f);
+    skins.AddClip(recharger);
+
+    engine::AnimationClip ram = Clip("RamUpgrades", 5);
+    ram.Key("Hull/Ram", AnimProperty::Active, 0, 0).Key("Hull/Ram", AnimProperty::Active, 1, 1);
+    ram.Key("Hull/Ram", AnimProperty::ScaleX, 1, 0.7f).Key("Hull/Ram", AnimProperty::ScaleX, 5, 1.3f);
+    ram.Key("Hull/Ram", AnimProperty::ScaleY, 1, 0.7f).Key("Hull/Ram", AnimProperty::ScaleY, 5, 1.3f);
+    skins.AddClip(ram);
+
+    engine::AnimationClip launcher = Clip("LauncherUpgrades", 5);
+    launcher.Key("Turret", AnimProperty::ScaleX, 0, 1).Key("Turret", AnimProperty::ScaleX, 5, 1.35f);
+    launcher.Key("Turret", AnimProperty::ScaleY, 0, 1).Key("Turret", AnimProperty::ScaleY, 5, 1.35f);
+    skins.AddClip(launcher);
+}
+
+GameObject* Wheel(GameObject* car, const char* name, const Shape& shape, float side) {
+    auto* wheel = GameObject::Create(name, car);
+    wheel->SetLayer(car->layer());
+    wheel->transform().SetLocalPosition({side * shape.wheelX, -shape.wheelDrop, 0});
+    wheel->AddComponent<engine::Rigidbody2D>();
+    wheel->AddComponent<engine::CircleCollider2D>()->SetRadius(shape.wheelRadius);
+    wheel->AddComponent<CollisionEvent>();
+    const float art = shape.wheelRadius * 2;
+    Look(wheel, "Look", shape.wheel, {}, 5, {art, art});
+    return wheel;
+}
+
+void Turret(GameObject* car, const Shape& shape) {
+    auto* turret = GameObject::Create("Turret", car);
+    turret->transform().SetLocalPosition({shape.turretAt, 0});
+    auto* look = turret->AddComponent<engine::SpriteRenderer>();
+    look->SetSprite(kArt, std::string_view("turret"));
+    look->SetSortingLayerName(kLayer);
+    look->sortingOrder = 8;
+    auto* muzzle = GameObject::Create("ShootPoint", turret);
+    muzzle->transform().SetLocalPosition({0.6f, 0.05f, 0});
+    auto* recoil = turret->AddComponent<engine::Animation>();
+    engine::AnimationClip kick = Clip(TurelScript::kRecoilClip, 0.25f);
+    kick.Key("", AnimProperty::PositionX, 0, shape.turretAt.x)
+        .Key("", AnimProperty::PositionX, 0.06f, shape.turretAt.x - 0.15f)
+        .Key("", AnimProperty::PositionX, 0.25f, shape.turretAt.x);
+    recoil->AddClip(kick);
+    auto* script = turret->AddComponent<TurelScript>();
+    script->ShootPoint = muzzle;
+}
+
+void Beast(GameObject* car) {
+    auto* beast = GameObject::Create("Raptor", car);
+    auto* strides = beast->AddComponent<engine::Animation>();
+    engine::AnimationClip run = Clip("Run", 0.4f);
+    run.loop = true;
+    run.Key("", AnimProperty::PositionY, 0, 0).Key("", AnimProperty::PositionY, 0.2f, 0.08f).Key("", AnimProperty::PositionY, 0.4f, 0);
+    strides->AddClip(run);
+    engine::AnimationClip air = Clip("Air", 0.2f);
+    air.Key("", AnimProperty::Rotation, 0, 0).Key("", AnimProperty::Rotation, 0.2f, 6);
+    strides->AddClip(air);
+    auto* animator = beast->AddComponent<engine::Animator>();
+    animator->states = {{"Run", "Run", 1}, {"Air", "Air", 1}};
+    animator->transitions = {{"Run", "Air", {{"Landed", engine::ConditionMode::IfNot, 0}}},
+                             {"Air", "Run", {{"Landed", engine::ConditionMode::If, 0}}}};
+    animator->defaultState = "Run";
+    auto* raptor = beast->AddComponent<Raptor>();
+    raptor->animator = animator;
+}
+
+GameObject* Car(int index) {
+    const Shape& shape = kShapes[index];
+    auto* car = GameObject::Create(std::string(kCarTemplatePrefix) + std::to_string(index));
+    car->SetLayer(engine::Physics2D::NameToLayer("Car"));
+    car->SetTag("CarMain");
+    car->AddComponent<engine::Rigidbody2D>();
+    car->AddComponent<engine::BoxCollider2D>()->SetSize(shape.hullSize);
+
+    GameObject* hullArt = &Look(car, "Hull", shape.hull, shape.hullArt, 4)->gameObject();
+    Look(hullArt, "DentSmall", "dent_small", {0.5f, 0.05f}, 6)->gameObject().SetActive(false);
+    Look(hullArt, "DentBig", "dent_big", {-0.5f, 0.0f}, 6)->gameObject().SetActive(false);
+    Look(hullArt, "Armor", "armor_plate", {0, -0.2f}, 5)->gameObject().SetActive(false);
+    Look(hullArt, "Battery", "battery", {-shape.hullSize.x * 0.3f, 0.15f}, 5)->gameObject().SetActive(false);
+    Look(hullArt, "Ram", "ram", {shape.hullSize.x * 0.5f, -0.15f}, 3)->gameObject().SetActive(false);
+    auto* highlight = Look(car, "Highlight", "highlight", {0, -shape.hullSize.y * 0.5f}, 7, {shape.hullSize.x / 2, 1});
+
+    Wheel(car, "Wheel_Back", shape, -1);
+    Wheel(car, "Wheel_Front", shape, 1);
+    Turret(car, shape);
+
+    if (GameObject* zor = BuildZor(car, car->name())) {
+        zor->transform().SetLocalPosition({shape.seatAt, 0});
+        zor->transform().SetLocalScale({kDriverScale, kDriverScale});
+    }
+
+    if (index == kRiddenBeast) Beast(car);
+
+    AddSkinClips(*car->AddComponent<engine::Animation>());
+    car->AddComponent<CarController>();
+    car->AddComponent<JumpEffect>()->Sprites.emplace_back(highlight);
+    return car;
+}
+
+GameObject* BarObject() {
+    auto* go = GameObject::Create(Bar::kTemplateName);
+    auto* bar = go->AddComponent<Bar>();
+    Look(go, "Back", "bar_back", {}, 20, {0.5f, 0.5f})->SetSortingLayerName("Effects");
+    auto* fill = Look(go, "Fill", "bar_fill", {-0.46f, 0}, 21, {0.5f, 0.5f});
+    fill->SetSortingLayerName("Effects");
+    bar->Fill = fill;
+    return go;
+}
+
+GameObject* HelicopterObject() {
+    auto* go = GameObject::Create(HelicopterScript::kTemplateName);
+    Look(go, "Body", "helicopter", {0, 1.3f}, 10)->SetSortingLayerName("Foreground");
+    auto* storage = GameObject::Create("CarStorage", go);
+    storage->transform().SetLocalPosition({0, -0.6f, 0});
+    auto* flight = go->AddComponent<engine::Animation>();
+    engine::AnimationClip fly = Clip(HelicopterScript::kFlightClip, HelicopterScript::kFlightTime);
+    fly.Key("", AnimProperty::PositionY, 0, 12).Key("", AnimProperty::PositionY, HelicopterScript::kDropTime, 2.5f);
+    fly.Key("", AnimProperty::PositionY, HelicopterScript::kFlightTime, 16);
+    flight->AddClip(fly);
+    go->AddComponent<HelicopterScript>()->CarStorage = storage;
+    return go;
+}
+
+GameObject* InCarTriggerObject() {
+    auto* go = GameObject::Create(std::string(kInCarTriggerTemplate));
+    go->SetTag("CarIn");
+    go->SetLayer(engine::Physics2D::NameToLayer("Trigger"));
+    auto* zone = go->AddComponent<engine::BoxCollider2D>();
+    zone->SetSize({3, 4});
+    zone->SetOffset({0, 2});
+    zone->SetTrigger(true);
+    Look(go, "Flag", "trigger_flag", {0, 0.6f}, 0)->SetSortingLayerName("Decor");
+    return go;
+}
+
+GameObject* AuraObject() {
+    auto* go = GameObject::Create(BerserkerEffect::kTemplateName);
+    go->SetLayer(engine::Physics2D::NameToLayer("Car"));
+    auto* zone = go->AddComponent<engine::CircleCollider2D>();
+    zone->SetRadius(2.2f);
+    zone->SetTrigger(true);
+    auto* aura = go->AddComponent<BerserkerEffect>();
+    auto* glow = Look(go, "Glow", "aura", {0, 0.1f}, 30);
+    glow->SetSortingLayerName("Effects");
+    glow->SetColor({1.0f, 0.45f, 0.2f, 0.9f});
+    aura->EffectSprites.emplace_back(glow);
+    return go;
+}
+
+GameObject* WheelsSmokeObject() {
+    auto* go = GameObject::Create(std::string(kWheelsSmokeTemplate));
+    auto* smoke = go->AddComponent<engine::ParticleSystem>();
+    engine::ParticleSettings& s = smoke->settings;
+    s.maxParticles = 24;
+    s.loop = true;
+    s.rate = 12;
+    s.lifetimeMin = 0.3f;
+    s.lifetimeMax = 0.6f;
+    s.speedMin = 0.5f;
+    s.speedMax = 1.5f;
+    s.direction = 150;
+    s.spread = 50;
+    s.startSizeMin = 0.2f;
+    s.startSizeMax = 0.35f;
+    s.endSize = 2.2f;
+    s.startColor = {0.86f, 0.74f, 0.55f, 0.8f};
+    s.endColor = {0.86f, 0.74f, 0.55f, 0};
+    s.deactivateWhenDone = false;
+    smoke->Reserve();
+    return go;
+}
+
+void Register(std::string name, std::function<GameObject*()> builder) {
+    auto& templates = engine::Engine::Get().templates();
+    if (!templates.Has(name)) templates.Register(std::move(name), std::move(builder));
+}
+
+}  // namespace
+
+void RegisterVehicleTemplates() {
+    for (int i = 0; i < kVehicleCount; ++i) Register(std::string(kCarTemplatePrefix) + std::to_string(i), [i] { return Car(i); });
+    Register(Bar::kTemplateName, BarObject);
+    Register(HelicopterScript::kTemplateName, HelicopterObject);
+    Register(std::string(kInCarTriggerTemplate), InCarTriggerObject);
+    Register(BerserkerEffect::kTemplateName, AuraObject);
+    Register(std::string(kWheelsSmokeTemplate), WheelsSmokeObject);
+}

@@ -1,0 +1,13 @@
+// The object templates of the vehicles ("Car_0" … "Car_4": base car, buggy, bike, jet car,
+// ridden beast) and of what comes with them ("Bar", "Helicopter", "InCarTrigger",
+// "Dcr_Effect_Berzerk", "WheelsSmoke"). Each car carries the driver "Zor". Registering twice is harmless.
+#pragma once
+
+#include <string_view>
+
+inline constexpr std::string_view kCarTemplatePrefix = "Car_";
+inline constexpr int kVehicleCount = 5;
+inline constexpr std::string_view kInCarTriggerTemplate = "InCarTrigger";
+inline constexpr std::string_view kWheelsSmokeTemplate = "WheelsSmoke";
+
+void RegisterVehicleTemplates();
