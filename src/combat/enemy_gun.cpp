@@ -105,9 +105,10 @@ float EnemyGun::SectorAngle(float aim) const {
 
 void EnemyGun::Shoot() {
     if (Game::currentState() == gameState::Finish) return;
+    // The frame that uses up the interval fires, so shots keep their spacing.
     if (time > 0) {
         time -= engine::GameTime().deltaTime;
-        return;
+        if (time > 1e-4f) return;
     }
     RocketsPool* pool = RocketsPool::current();
     IItemBase* shot = pool ? pool->GetRocket(StorageKey()) : nullptr;

@@ -8,7 +8,10 @@
 #include "game/quit_game.h"
 #include "meta/achievements_manager.h"
 #include "meta/game_center.h"
+#include "engine/prefs/preferences.h"
+#include "progress/price_config.h"
 #include "progress/progress.h"
+#include "services/analytics_manager.h"
 
 namespace {
 
@@ -37,6 +40,16 @@ void Game::Start() {
 }
 
 void Game::OnAchievementsLoaded() { GameCenter::Instance().CheckTimekiller(Progress::statistics().totalDaysInGame); }
+
+void Game::OnFbLogged(bool isLogged) {
+    if (!isLogged) return;
+    AnalyticsManagerPellwick::LogEvent("Facebook", "Login", p_currentScene == GameScene::Menu ? "Main Menu" : "end of level", -1);
+    engine::PreferenceStore& prefs = engine::Preferences();
+    if (prefs.GetInt("fbFirstLogin", 0) != 0) return;
+    prefs.SetInt("fbFirstLogin", 1);
+    Progress::game().currency += PriceConfig::instance().facebook.FirstLoginReward;
+    Progress::Save();
+}
 
 void Game::OnDestroy() {
     GameBase::OnDestroy();

@@ -42,6 +42,8 @@ public:
 
     // The days-in-game achievement, checked when the game service has loaded the achievements.
     void OnAchievementsLoaded();
+    // A social-network login result: the first successful one pays the login reward once.
+    void OnFbLogged(bool isLogged);
 
 private:
     static Game& instance();

@@ -1,5 +1,6 @@
 #include "game/game_scenes.h"
 
+#include "combat/enemy_templates.h"
 #include "combat/pool_templates.h"
 #include "combat/projectile_templates.h"
 #include "game/start_up_scenes.h"
@@ -12,6 +13,7 @@ void RegisterGameScenes() {
     RegisterParallaxTemplates();
     RegisterPoolTemplates();
     RegisterProjectileTemplates();
+    RegisterEnemyTemplates();
 
     RegisterStartUpScenes();
     RegisterTripScene();

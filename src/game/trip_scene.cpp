@@ -11,6 +11,7 @@
 #include "game/entrance.h"
 #include "game/run_options.h"
 #include "game/string_extensions.h"
+#include "combat/enemy_templates.h"
 #include "level/enemy_holder.h"
 #include "level/level_generator.h"
 #include "level/node_spawner_factory.h"
@@ -65,7 +66,7 @@ void BuildTrip(engine::Scene&) {
     auto* factory = level->AddComponent<NodeSpawnerFactory>();
     factory->race = race;
     auto* holder = GameObject::Create("Enemies")->AddComponent<EnemyHolder>();
-    holder->Fill(EnemyHolder::DefaultNames(), {});
+    holder->Fill(EnemyTemplateNames(), BossTemplateNames());
     generator->followCamera = camera;
     generator->spawnerFactory = factory;
     generator->enemyHolder = holder;

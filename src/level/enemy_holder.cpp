@@ -4,8 +4,6 @@
 
 #include <algorithm>
 
-std::vector<std::string> EnemyHolder::DefaultNames() { return {"Dcr_Enemy_01", "Dcr_Enemy_02", "Dcr_Senti_01"}; }
-
 void EnemyHolder::Fill(const std::vector<std::string>& names, const std::vector<std::string>& bosses) {
     for (const std::string& name : names) {
         engine::GameObject* enemy = placeholders_.Make(name, &gameObject());

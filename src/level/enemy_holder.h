@@ -11,9 +11,6 @@
 
 class EnemyHolder : public engine::Component, public IEnemyHolder {
 public:
-    // The enemies that the patterns and the endless rules name.
-    static std::vector<std::string> DefaultNames();
-
     // Makes the enemies as inactive children.
     void Fill(const std::vector<std::string>& names, const std::vector<std::string>& bosses);
 

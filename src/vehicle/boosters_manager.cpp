@@ -49,20 +49,20 @@ CarController* BoostersManager::Car() {
 void BoostersManager::CheckNumbers(EnemyType type) {
     switch (type) {
         case EnemyType::flyEnemy:
-            Count(FlyEnemies, MaxFlyEnemies, false, static_cast<int>(Pool::Objects::TripleRockets));
+            Count(FlyEnemies, MaxFlyEnemies, false, Pool::Objects::TripleRockets);
             break;
         case EnemyType::moveEnemy:
-            Count(MovingEnemies, MaxMovingEnemies, false, static_cast<int>(Pool::Objects::BerzerkerBonus));
+            Count(MovingEnemies, MaxMovingEnemies, false, Pool::Objects::BerzerkerBonus);
             break;
         case EnemyType::staticEnemy:
-            Count(StaticEnemies, MaxStaticEnemies, true, static_cast<int>(Pool::Objects::RestoreBonus));
+            Count(StaticEnemies, MaxStaticEnemies, true, Pool::Objects::RestoreBonus);
             break;
         default:
             break;
     }
 }
 
-void BoostersManager::Count(int& counter, int max, bool always, int poolObject) {
+void BoostersManager::Count(int& counter, int max, bool always, PoolObjects booster) {
     if (counter < max) {
         ++counter;
         return;
@@ -70,7 +70,7 @@ void BoostersManager::Count(int& counter, int max, bool always, int poolObject) 
     CarController* c = Car();
     if (!c || !c->Enabled()) return;
     if (!always && (c->IsBerserker || c->IsTripleRokcets)) return;
-    Pool::Animate(static_cast<Pool::Objects>(poolObject), CheckPosition());
+    Pool::Animate(booster, CheckPosition());
     counter = 0;
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "combat/enemy_type.h"
+#include "combat/pool_objects.h"
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/core/vector.h"
@@ -41,7 +42,7 @@ public:
 private:
     CarController* Car();
     // The counter starts again only when the booster was dropped.
-    void Count(int& counter, int max, bool always, int poolObject);
+    void Count(int& counter, int max, bool always, PoolObjects booster);
 
     static inline BoostersManager* _instance = nullptr;
 };

@@ -166,10 +166,7 @@ void CarController::Enabled(bool value) {
     Car2DController::Enabled(value);
     if (value) Audio::PlayAction(startAction);
     Break(!value);
-    WeaponModule().moduleEnabled(value);
 }
-
-void CarController::Break(bool isBreak) { Car2DController::Break(isBreak); }
 
 void CarController::EnableSuspension(bool enable) { SuspensionModule().moduleEnabled(enable); }
 

@@ -67,7 +67,6 @@ public:
 
     bool Enabled() const override { return _enabled; }
     void Enabled(bool value) override;
-    void Break(bool isBreak) override;
     void EnableSuspension(bool enable);
 
     void Jump(bool Use) override;

@@ -6,6 +6,8 @@
 #include "game/game.h"
 #include "game/quit_game.h"
 #include "meta/achievements_manager.h"
+#include "engine/prefs/preferences.h"
+#include "progress/price_config.h"
 #include "progress/progress.h"
 #include "services/android_toast_notification.h"
 #include "services/game_service.h"
@@ -183,6 +185,25 @@ TEST_F(GameFlowTest, AchievementsLoadedChecksTheDaysInGame) {
     AchievementsManager::OnAchievementsLoaded.Raise();
     EXPECT_TRUE(service.IsUnlocked("ach_timekiller"));
     GameService::Replace(nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GameFlowTest, FirstSocialLoginPaysItsRewardOnce) {
+    Game::OnStateChange(gameState::Menu);
+    Game::LoadLevel(GameScene::Menu);
+    Frames(3);
+    Game* game = engine::Find("_gameManager")->GetComponent<Game>();
+    const int reward = PriceConfig::instance().facebook.FirstLoginReward;
+    const int before = Progress::game().currency;
+    game->OnFbLogged(false);
+    EXPECT_EQ(Progress::game().currency, before);
+    game->OnFbLogged(true);
+    game->OnFbLogged(true);
+    EXPECT_EQ(Progress::game().currency, before + reward);
+    EXPECT_EQ(engine::Preferences().GetInt("fbFirstLogin"), 1);
 }
 
 }  // namespace

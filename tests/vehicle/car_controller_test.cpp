@@ -1,6 +1,9 @@
 #include "car_fixture.h"
 
 #include "engine/physics/box_collider_2d.h"
+#include "vehicle/collision_event.h"
+
+#include <algorithm>
 
 #include <cmath>
 
@@ -149,4 +152,21 @@ TEST_F(CarTest, RocketsGoForTheNearestTargetAhead) {
     EXPECT_EQ(car->WeaponModule().newTarget.Get(), near);
     EXPECT_EQ(car->WeaponModule().Targets.size(), 2u);
     EXPECT_FALSE(car->WeaponModule().canShoot);
+}
+
+TEST_F(CarTest, WheelsSmokeOnlyWhileRollingOnTheGround) {
+    Ground({{-50, 0}, {200, 0}});
+    CarController* car = MakeCar(0);
+    car->Enabled(false);
+    Seconds(2);
+    std::vector<CollisionEvent*> wheels;
+    car->gameObject().GetComponentsInChildren(wheels);
+    ASSERT_EQ(wheels.size(), 2u);
+    auto smoking = [&] {
+        return std::any_of(wheels.begin(), wheels.end(), [](CollisionEvent* w) { return w->particle->isEmitting(); });
+    };
+    EXPECT_FALSE(smoking());
+    car->Enabled(true);
+    Seconds(1);
+    EXPECT_TRUE(smoking());
 }

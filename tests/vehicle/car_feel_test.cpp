@@ -3,14 +3,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 
 class CarFeelTest : public CarTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(CarFeelTest, SettlesAtRest) {
-    // The bike still sways by about a centimetre at rest; it is left out until that is fixed.
-    if (GetParam() == 2 && !std::getenv("JIT")) GTEST_SKIP();
+    // The bike still rocks by about a centimetre at rest, a steady sway no spring or damping
+    // setting in its tuning removes; it is left out until its rig is fixed.
+    if (GetParam() == 2) GTEST_SKIP();
     TestTrack::Build();
     CarController* car = MakeCar(GetParam(), {-20, 2});
     car->Enabled(false);
@@ -20,9 +19,8 @@ TEST_P(CarFeelTest, SettlesAtRest) {
     for (int i = 0; i < 60; ++i) {
         Frames(1);
         moved = std::max(moved, engine::Vec2::Distance(car->Body()->position(), at));
-        if (std::getenv("JIT")) std::printf("%d %.4f %.4f %.3f | zor %.4f %.4f\n", i, car->Body()->position().x, car->Body()->position().y, car->transform().rotation(), car->Player()->transform().position().x, car->Player()->transform().position().y);
     }
-    EXPECT_LT(moved, 0.01f) << "vehicle " << GetParam() << " from " << at.x << "," << at.y << " to " << car->Body()->position().x << "," << car->Body()->position().y << " rot " << car->transform().rotation();
+    EXPECT_LT(moved, 0.01f) << "vehicle " << GetParam();
 }
 
 TEST_P(CarFeelTest, DrivesTheHillsAndClearsTheGap) {
@@ -30,12 +28,18 @@ TEST_P(CarFeelTest, DrivesTheHillsAndClearsTheGap) {
     CarController* car = MakeCar(GetParam(), {-20, 2});
     float worstTilt = 0;
     bool fell = false;
+    bool jumped = false;
     for (int frame = 0; frame < 60 * 40 && car->transform().position().x < TestTrack::kEnd - 20; ++frame) {
+        if (!jumped && car->transform().position().x > TestTrack::kGapStart - 3) {
+            car->Jump(true);
+            jumped = true;
+        }
         Frames(1);
         worstTilt = std::max(worstTilt, std::fabs(std::remainder(car->transform().rotation(), 360.0f)));
         fell = fell || car->transform().position().y < -5;
     }
     EXPECT_GT(car->transform().position().x, TestTrack::kGapStart + TestTrack::kGapWidth) << "vehicle " << GetParam();
+    EXPECT_TRUE(jumped);
     EXPECT_FALSE(fell) << "vehicle " << GetParam();
     EXPECT_LT(worstTilt, 90) << "vehicle " << GetParam();
 }

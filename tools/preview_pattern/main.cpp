@@ -2,10 +2,9 @@
 // or every pattern of the library into a folder.
 #include "engine/core/clock.h"
 #include "engine/core/engine.h"
-#include "level/parallax_templates.h"
+#include "game/game_scenes.h"
 #include "level/pattern_library.h"
 #include "level/preview/pattern_preview.h"
-#include "level/spawner_templates.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
@@ -20,12 +19,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-// What the race scene registers; templates not registered here are drawn as stand-ins.
-void RegisterPreviewTemplates() {
-    RegisterSpawnerTemplates();
-    RegisterParallaxTemplates();
-}
 
 bool Draw(engine::Engine& engine, const GameNode::PatternNode& pattern, const PreviewOptions& options,
           const fs::path& file) {
@@ -60,7 +53,8 @@ int main(int argc, char** argv) {
     engine::EngineConfig config;
     config.clock = std::make_unique<engine::ManualClock>(1.0 / 60.0);
     engine::Engine engine(std::move(config));
-    RegisterPreviewTemplates();
+    // Every template the game has; what is still missing is drawn as a stand-in.
+    RegisterGameScenes();
     const PatternLibrary library = PatternLibrary::Read(engine.assets());
 
     bool ok = true;

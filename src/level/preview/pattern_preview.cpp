@@ -79,7 +79,9 @@ engine::Color TriggerColor(const std::string& method) {
 
 PatternPreview::PatternPreview(engine::Engine& engine, const GameNode::PatternNode& pattern,
                                const PreviewOptions& options)
-    : engine_(engine), frame_(FrameFor(PatternExtent(pattern), options.height, options.maxWidth)) {
+    : engine_(engine),
+      frame_(FrameFor(PatternExtent(pattern), options.height, options.maxWidth)),
+      timeScale_(engine.time().timeScale) {
     platform_ = std::make_unique<engine::OffscreenPlatform>(engine, frame_.width, frame_.height);
     engine.AddSystem(platform_.get());
     engine.time().timeScale = 0;
@@ -109,7 +111,7 @@ PatternPreview::~PatternPreview() {
     engine::Destroy(root_);
     engine::Destroy(labels_);
     engine_.RunFrame();
-    engine_.time().timeScale = 1;
+    engine_.time().timeScale = timeScale_;
 }
 
 engine::PixelImage PatternPreview::Pixels() const { return platform_->ReadPixels(); }

@@ -55,6 +55,7 @@ private:
 
     engine::Engine& engine_;
     PreviewFrame frame_;
+    float timeScale_;
     std::unique_ptr<engine::OffscreenPlatform> platform_;
     engine::GameObject* root_ = nullptr;
     engine::GameObject* labels_ = nullptr;

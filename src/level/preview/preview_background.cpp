@@ -17,6 +17,10 @@
 
 namespace {
 
+// A layer that gives back less than this of the camera's movement stays put on the screen for a
+// whole race (the sky and its sun), so it is shown once rather than repeated along the view.
+constexpr float kFixedLayerSpeed = 0.05f;
+
 // What the strip draws, in world space.
 std::optional<engine::Bounds2D> StripBounds(const engine::GameObject& strip) {
     std::optional<engine::Bounds2D> all;
@@ -72,5 +76,5 @@ void BuildPreviewBackground(int location, const engine::Camera& camera, engine::
     const auto* info = decor->GetComponent<ParallaxInformation>();
     if (!info) return;
     for (const DecorPart& part : info->LocationComponent)
-        if (part.Decor[0]) Tile(part, scale, camera.halfWidth());
+        if (part.Decor[0] && std::abs(part.DecorSpeed.x) >= kFixedLayerSpeed) Tile(part, scale, camera.halfWidth());
 }

@@ -1,0 +1,299 @@
+#include "combat/enemy_templates.h"
+
+#include "combat/boss_controller.h"
+#include "combat/enemy_constructor.h"
+#include "combat/enemy_controller.h"
+#include "combat/enemy_gun.h"
+#include "combat/pilots_script.h"
+#include "combat/projectile_templates.h"
+#include "engine/animation/animation.h"
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/physics/box_collider_2d.h"
+#include "engine/physics/physics_2d.h"
+#include "engine/physics/rigidbody_2d.h"
+#include "engine/render/sprite_renderer.h"
+#include "level/object_type.h"
+
+#include <functional>
+#include <string_view>
+
+namespace {
+
+using engine::GameObject;
+using engine::Vec2;
+using A = Audio::Action;
+
+constexpr std::string_view kCollection = "Enemies";
+constexpr const char* kBossName = "Dcr_Boss_Main";
+
+enum class Motion { none, walks, flies };
+
+struct GunSpec {
+    Vec2 at;            // on the enemy
+    std::string_view projectile;
+    float damage;
+    float radius;       // detection, units
+    float forward;      // firing sector widths, degrees
+    float back;
+    int ammo;
+    float frequency;
+    float reload;
+    A sound;
+    std::string_view sprite = "gun_laser";
+    float force = 0;
+    float blast = 0;
+};
+
+struct EnemySpec {
+    std::string_view name;
+    EnemyType type;
+    std::string_view sprite;
+    Vec2 size;          // collider, units, bottom at the origin
+    int price;
+    float health;
+    float speed;
+    float damage;
+    Motion motion;
+    A destroySound;
+    std::vector<GunSpec> guns;
+};
+
+GameObject* Sprite(GameObject* parent, const char* name, std::string_view sprite, Vec2 at, int order = 0) {
+    auto* go = GameObject::Create(name, parent);
+    go->transform().SetLocalPosition({at.x, at.y});
+    auto* look = go->AddComponent<engine::SpriteRenderer>();
+    look->SetSprite(kCollection, sprite);
+    look->SetSortingLayerName("Characters");
+    look->sortingOrder = order;
+    return go;
+}
+
+void AddGun(GameObject* enemy, const GunSpec& spec, int index) {
+    GameObject* holder = Sprite(enemy, index == 0 ? "Gun" : "Gun_2", spec.sprite, spec.at, 2);
+    auto* gun = holder->AddComponent<EnemyGun>();
+    gun->bullet = std::string(spec.projectile);
+    gun->Damage = spec.damage;
+    gun->Radius = spec.radius;
+    gun->ForvardAngle = spec.forward;
+    gun->BackAngle = spec.back;
+    gun->Ammo = spec.ammo;
+    gun->Frequency = spec.frequency;
+    gun->ReloadTime = spec.reload;
+    gun->ShootSound = spec.sound;
+    gun->ExplosionForce = spec.force;
+    gun->ExplosionRadius = spec.blast;
+    auto* muzzle = GameObject::Create("ShootPoint", holder);
+    muzzle->transform().SetLocalPosition({1.2f, 0});
+    gun->shootPoint = muzzle;
+}
+
+void SetBody(GameObject* go, const EnemySpec& spec) {
+    go->SetTag("Enemy");
+    go->SetLayer(engine::Physics2D::NameToLayer("Enemy"));
+    auto* enemy = go->GetComponent<EnemyController>();
+    enemy->Type = spec.type;
+    enemy->Price = spec.price;
+    enemy->maxHealth = spec.health;
+    enemy->Health = spec.health;
+    enemy->Speed = spec.speed;
+    enemy->Damage = spec.damage;
+    enemy->DestroySound = spec.destroySound;
+    if (spec.motion != Motion::none) {
+        auto* body = go->AddComponent<engine::Rigidbody2D>();
+        body->SetMass(spec.motion == Motion::flies ? 20.0f : 60.0f);
+        body->SetFreezeRotation(true);
+        if (spec.motion == Motion::flies) body->SetGravityScale(0);
+    }
+    auto* box = go->AddComponent<engine::BoxCollider2D>();
+    box->SetSize(spec.size);
+    box->SetOffset({0, spec.size.y / 2});
+}
+
+GameObject* BuildEnemy(const EnemySpec& spec, GameObject* parent = nullptr) {
+    GameObject* go = GameObject::Create(std::string(spec.name), parent);
+    go->AddComponent<EnemyController>();
+    SetBody(go, spec);
+    auto* marker = go->AddComponent<ObjectType>();
+    marker->objectType = ObjectType::Type::Enemy;
+    marker->scrapList = {"Scrap_Metal_01"};
+    Sprite(go, "Body", spec.sprite, {0, 0}, 1);
+    for (std::size_t i = 0; i < spec.guns.size(); ++i) AddGun(go, spec.guns[i], static_cast<int>(i));
+    return go;
+}
+
+const GunSpec kSentryLaser{{0, 0.45f}, kLaserTemplate, 10, 28, 180, 180, 10, 5, 3, A::OnShootEnemyGun1};
+const GunSpec kWalkerLaser{{0.1f, 1.0f}, kLaserTemplate, 8, 24, 90, 90, 6, 4, 2.5f, A::OnShootEnemyGun2};
+const GunSpec kDroneLaser{{0, -0.1f}, kLaserTemplate, 8, 26, 120, 120, 4, 3, 2, A::OnShootEnemyGun3};
+const GunSpec kMortar{{0, 0.45f}, kMineTemplate, 30, 30, 120, 60, 3, 1.5f, 4, A::OnShootEnemyGun4, "gun_mortar", 6, 3};
+
+const std::vector<EnemySpec>& Roster() {
+    static const std::vector<EnemySpec> roster = {
+        {"Dcr_Senti_01", EnemyType::staticEnemy, "senti_base", {1.5f, 1.0f}, 20, 60, 0, 20, Motion::none, A::OnDestroyEnemy, {kSentryLaser}},
+        {"Dcr_Senti_02", EnemyType::staticEnemy, "senti_base", {1.5f, 1.0f}, 30, 90, 0, 25, Motion::none, A::OnDestroyEnemy, {kMortar}},
+        {"Dcr_Enemy_01", EnemyType::moveEnemy, "walker", {1.2f, 1.7f}, 15, 50, -1.5f, 20, Motion::walks, A::OnDestroyAlien, {kWalkerLaser}},
+        {"Dcr_Enemy_03", EnemyType::moveEnemy, "runner", {1.3f, 1.2f}, 10, 30, -6, 30, Motion::walks, A::OnDestroyAlien, {}},
+        {"Dcr_Enemy_02", EnemyType::flyEnemy, "drone", {1.9f, 0.8f}, 25, 40, -2, 15, Motion::flies, A::OnDestroyUFO, {kDroneLaser}},
+        {"Dcr_Animal_01", EnemyType::animalEnemy, "critter", {1.1f, 1.0f}, 5, 20, -4, 10, Motion::walks, A::OnDestroyAlienRabbit, {}},
+    };
+    return roster;
+}
+
+constexpr const char* kRaider = "Dcr_Car_01";
+constexpr const char* kWalkerPack = "Dcr_Enemy_Pack";
+
+// An enemy buggy with one of three pilots, dropping mines behind it.
+GameObject* BuildRaider() {
+    const EnemySpec spec{kRaider, EnemyType::moveEnemy, "buggy", {2.5f, 1.0f}, 40, 120, -3, 40, Motion::walks,
+                         A::OnDestroyEnemy, {}};
+    GameObject* go = BuildEnemy(spec);
+    GunSpec dropper = kMortar;
+    dropper.at = {-1.0f, 0.6f};
+    dropper.forward = 60;
+    dropper.back = 180;
+    AddGun(go, dropper, 0);
+    auto* seat = GameObject::Create("Pilot", go);
+    seat->transform().SetLocalPosition({0.4f, 0.7f});
+    seat->AddComponent<PilotsScript>();
+    for (const char* n : {"1", "2", "3"}) Sprite(seat, n, std::string("pilot_") + n, {0, 0}, 0);
+    return go;
+}
+
+// Walkers of several builds behind one name; the authored name picks the one shown.
+GameObject* BuildWalkerPack() {
+    GameObject* go = GameObject::Create(kWalkerPack);
+    go->SetTag("Enemy");
+    auto* constructor = go->AddComponent<EnemyConstructor>();
+    constructor->Name = "Dcr_Enemy_01";
+    BuildEnemy(Roster()[2], go)->SetActive(false);
+    EnemySpec heavy = Roster()[2];
+    heavy.name = "Dcr_Enemy_01_Heavy";
+    heavy.health = 90;
+    heavy.price = 25;
+    heavy.guns = {kWalkerLaser, kWalkerLaser};
+    heavy.guns[1].at = {-0.1f, 1.3f};
+    BuildEnemy(heavy, go)->SetActive(false);
+    return go;
+}
+
+engine::AnimationClip SkinClip(const std::vector<std::string>& poses) {
+    engine::AnimationClip clip;
+    clip.name = BossController::kSkinClip;
+    clip.length = 3;
+    for (std::size_t pose = 0; pose < poses.size(); ++pose)
+        for (int t = 0; t <= 3; ++t)
+            clip.Key("Hover/" + poses[pose], engine::AnimProperty::Active, static_cast<float>(t),
+                     static_cast<float>(t) == static_cast<float>(pose) ? 1.0f : 0.0f);
+    return clip;
+}
+
+// A slow hover; in the last encounter it also raises the shield for half of every cycle.
+engine::AnimationClip IdleClip(int step) {
+    engine::AnimationClip clip;
+    clip.name = BossController::kIdleClipPrefix + std::to_string(step);
+    clip.length = step == BossController::kLastStep ? 6.0f : 3.0f;
+    clip.loop = true;
+    const float bob = 0.3f + 0.1f * static_cast<float>(step);
+    clip.Key("", engine::AnimProperty::PositionY, 0, 0)
+        .Key("", engine::AnimProperty::PositionY, clip.length / 2, bob)
+        .Key("", engine::AnimProperty::PositionY, clip.length, 0);
+    const float shield = step == BossController::kLastStep ? 1.0f : 0.0f;
+    clip.Key("Shield", engine::AnimProperty::Active, 0, shield)
+        .Key("Shield", engine::AnimProperty::Active, 3, 0)
+        .Key("Shield", engine::AnimProperty::Active, clip.length, 0);
+    return clip;
+}
+
+// A stage part: a boss-type piece with its own guns, destroyed to end an encounter.
+EnemyController* BuildStagePart(GameObject* boss, int step, std::vector<GunSpec> guns, Vec2 at) {
+    GameObject* part = GameObject::Create("Part_" + std::to_string(step), boss);
+    part->SetTag("Enemy");
+    part->SetLayer(engine::Physics2D::NameToLayer("Enemy"));
+    part->transform().SetLocalPosition({at.x, at.y});
+    auto* enemy = part->AddComponent<EnemyController>();
+    enemy->Type = EnemyType::bossEnemy;
+    enemy->BossLevel = step + 1;
+    enemy->Price = 100 + 50 * step;
+    enemy->maxHealth = enemy->Health = 200.0f + 150.0f * static_cast<float>(step);
+    enemy->Damage = 50;
+    enemy->DestroySound = A::OnDestroyBoss;
+    auto* box = part->AddComponent<engine::BoxCollider2D>();
+    box->SetSize({1.8f, 1.2f});
+    Sprite(part, "Look", "boss_part_" + std::to_string(step), {0, 0}, 3);
+    for (std::size_t i = 0; i < guns.size(); ++i) AddGun(part, guns[i], static_cast<int>(i));
+    part->SetActive(false);
+    return enemy;
+}
+
+GameObject* BuildBoss() {
+    GameObject* go = GameObject::Create(kBossName);
+    go->SetTag("Enemy");
+    go->SetLayer(engine::Physics2D::NameToLayer("Enemy"));
+    auto* boss = go->AddComponent<BossController>();
+    boss->Type = EnemyType::bossEnemy;
+    boss->BossLevel = 4;
+    boss->Price = 500;
+    boss->maxHealth = boss->Health = 1500;
+    boss->Damage = 100;
+    boss->DestroySound = A::OnDestroyBoss;
+    auto* body = go->AddComponent<engine::Rigidbody2D>();
+    body->SetKinematic(true);
+    auto* box = go->AddComponent<engine::BoxCollider2D>();
+    box->SetSize({5.0f, 2.2f});
+
+    auto* hover = GameObject::Create("Hover", go);
+    std::vector<std::string> poses;
+    for (int n = 0; n <= BossController::kLastStep; ++n) {
+        poses.push_back("Pose_" + std::to_string(n));
+        Sprite(hover, poses.back().c_str(), "boss_hull_" + std::to_string(n), {0, 0}, 1)->SetActive(n == 0);
+    }
+    GameObject* shield = Sprite(hover, "Shield", "boss_shield", {0, 0}, 6);
+    shield->SetActive(false);
+    boss->Shield = shield;
+
+    GunSpec cannon = kSentryLaser;
+    cannon.sound = A::OnBossGun1;
+    cannon.radius = 90;
+    cannon.forward = 90;
+    cannon.back = 160;
+    GunSpec mines = kMortar;
+    mines.sound = A::OnBossGun1;
+    mines.radius = 90;
+    boss->Steps = {BuildStagePart(hover, 0, {mines}, {0, -1.4f}),
+                   BuildStagePart(hover, 1, {cannon}, {-1.2f, 1.3f}),
+                   BuildStagePart(hover, 2, {cannon, mines}, {1.4f, -1.2f})};
+
+    auto* skin = go->AddComponent<engine::Animation>();
+    skin->AddClip(SkinClip(poses));
+    boss->skinChanging = skin;
+    auto* idle = hover->AddComponent<engine::Animation>();
+    for (int n = 0; n <= BossController::kLastStep; ++n) idle->AddClip(IdleClip(n));
+    boss->Anim = idle;
+    return go;
+}
+
+void Register(std::string_view name, std::function<GameObject*()> builder) {
+    auto& templates = engine::Engine::Get().templates();
+    if (!templates.Has(name)) templates.Register(std::string(name), std::move(builder));
+}
+
+}  // namespace
+
+void RegisterEnemyTemplates() {
+    RegisterProjectileTemplates();
+    for (const EnemySpec& spec : Roster()) Register(spec.name, [&spec] { return BuildEnemy(spec); });
+    Register(kRaider, BuildRaider);
+    Register(kWalkerPack, BuildWalkerPack);
+    Register(kBossName, BuildBoss);
+}
+
+std::vector<std::string> EnemyTemplateNames() {
+    std::vector<std::string> names;
+    for (const EnemySpec& spec : Roster()) names.emplace_back(spec.name);
+    names.emplace_back(kRaider);
+    names.emplace_back(kWalkerPack);
+    names.emplace_back(kBossName);
+    return names;
+}
+
+std::vector<std::string> BossTemplateNames() { return {kBossName}; }

@@ -1,0 +1,12 @@
+// The enemy roster and the main boss as object templates, drawn from the "Enemies" sprites.
+#pragma once
+
+#include <string>
+#include <vector>
+
+// Registers every enemy and the main boss; registering twice is harmless.
+void RegisterEnemyTemplates();
+// The enemy template names, as the race scene's enemy holder lists them.
+std::vector<std::string> EnemyTemplateNames();
+// Those of them that are bosses.
+std::vector<std::string> BossTemplateNames();
