@@ -1,19 +1,29 @@
 #include "game/game_scenes.h"
 
+#include "combat/collectible_item.h"
 #include "combat/enemy_templates.h"
+#include "combat/game_trigger.h"
+#include "combat/object_actor.h"
 #include "combat/pool_templates.h"
 #include "combat/projectile_templates.h"
+#include "combat/world_object_templates.h"
+#include "engine/core/game_object.h"
 #include "game/start_up_scenes.h"
 #include "game/trip_scene.h"
 #include "level/parallax_templates.h"
 #include "level/spawner_templates.h"
 
 void RegisterGameScenes() {
-    RegisterSpawnerTemplates();
+    SpawnerBehaviours behaviours;
+    behaviours.collectible = [](engine::GameObject& o) { o.AddComponent<CollectibleItem>(); };
+    behaviours.object = [](engine::GameObject& o) { o.AddComponent<ObjectActor>(); };
+    behaviours.trigger = [](engine::GameObject& o) { o.AddComponent<GameTrigger>(); };
+    RegisterSpawnerTemplates(std::move(behaviours));
     RegisterParallaxTemplates();
     RegisterPoolTemplates();
     RegisterProjectileTemplates();
     RegisterEnemyTemplates();
+    RegisterWorldObjectTemplates();
 
     RegisterStartUpScenes();
     RegisterTripScene();

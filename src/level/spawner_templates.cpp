@@ -13,6 +13,12 @@
 
 namespace {
 
+SpawnerBehaviours& Behaviours() {
+    static SpawnerBehaviours behaviours;
+    return behaviours;
+}
+
+
 using engine::GameObject;
 
 void SetPhysicsLayer(GameObject& object, const char* name) {
@@ -64,6 +70,7 @@ GameObject* BuildCollectible() {
     auto* animation = root->AddComponent<engine::SpriteAnimation>();
     animation->clips.push_back({"Spin", {0, 1, 2, 3, 2, 1}, 12.0f, true});
     root->AddComponent<ObjectType>()->objectType = ObjectType::Type::Collectible;
+    if (Behaviours().collectible) Behaviours().collectible(*root);
     return root;
 }
 
@@ -73,6 +80,7 @@ GameObject* BuildDynamic() {
     root->AddComponent<engine::Rigidbody2D>();
     ColliderShapes::AddTo(*root, false);
     root->AddComponent<ObjectType>()->objectType = ObjectType::Type::Object;
+    if (Behaviours().object) Behaviours().object(*root);
     return root;
 }
 
@@ -81,12 +89,14 @@ GameObject* BuildTrigger() {
     SetPhysicsLayer(*root, "Trigger");
     ColliderShapes::AddTo(*root, true);
     root->AddComponent<ObjectType>()->objectType = ObjectType::Type::Trigger;
+    if (Behaviours().trigger) Behaviours().trigger(*root);
     return root;
 }
 
 }  // namespace
 
-void RegisterSpawnerTemplates() {
+void RegisterSpawnerTemplates(SpawnerBehaviours behaviours) {
+    Behaviours() = std::move(behaviours);
     engine::TemplateRegistry& templates = engine::Engine::Get().templates();
     templates.Register("Ground", BuildGround);
     templates.Register("Object_Decor", BuildDecor);
