@@ -1,5 +1,6 @@
 // Steady-state firing: the car's rockets and the driver's bullets flying into a wall and the
 // ground, with pooled hit effects, per frame, and the heap allocations counted after warm-up.
+#include "allocation_counter.h"
 #include "audio/audio_action_manager.h"
 #include "combat/item_base.h"
 #include "combat/pool.h"
@@ -22,24 +23,6 @@
 #include <memory>
 #include <new>
 #include <vector>
-
-namespace {
-
-std::atomic<long> g_allocations{0};
-
-}  // namespace
-
-// GCC takes malloc/free in replaced operators for a mismatch.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
 
 namespace {
 

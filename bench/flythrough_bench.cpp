@@ -2,6 +2,7 @@
 // moved 10,000 units to the right at one unit per frame while the spawners, pools and physics
 // run. Reports the frame cost as a multiple of the physics step of the same world (timed in the
 // same frames, around the physics system), and heap allocations per frame after warm-up.
+#include "allocation_counter.h"
 #include "engine/core/engine.h"
 #include "engine/core/engine_system.h"
 #include "engine/core/game_object.h"
@@ -18,24 +19,6 @@
 #include <filesystem>
 #include <memory>
 #include <new>
-
-namespace {
-
-std::atomic<long> g_allocations{0};
-
-}  // namespace
-
-// GCC takes malloc/free in replaced operators for a mismatch.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
 
 namespace {
 

@@ -1,5 +1,6 @@
 // Cost of the physics layer: a car-like rig (hull, two wheels on sliding, sprung hubs) driving
 // over 20 hill segments, per fixed step and per engine frame, with heap allocations counted.
+#include "allocation_counter.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -20,24 +21,6 @@
 #include <cstdlib>
 #include <memory>
 #include <new>
-
-namespace {
-
-std::atomic<long> g_allocations{0};
-
-}  // namespace
-
-// GCC takes malloc/free in replaced operators for a mismatch.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
 
 namespace {
 

@@ -29,7 +29,7 @@ constexpr const char* kBossName = "Dcr_Boss_Main";
 
 enum class Motion { none, walks, flies };
 
-struct GunSpec {
+struct GunDef {
     Vec2 at;            // on the enemy
     std::string_view projectile;
     float damage;
@@ -45,7 +45,7 @@ struct GunSpec {
     float blast = 0;
 };
 
-struct EnemySpec {
+struct EnemyDef {
     std::string_view name;
     EnemyType type;
     std::string_view sprite;
@@ -56,7 +56,7 @@ struct EnemySpec {
     float damage;
     Motion motion;
     A destroySound;
-    std::vector<GunSpec> guns;
+    std::vector<GunDef> guns;
 };
 
 GameObject* Sprite(GameObject* parent, const char* name, std::string_view sprite, Vec2 at, int order = 0) {
@@ -69,66 +69,66 @@ GameObject* Sprite(GameObject* parent, const char* name, std::string_view sprite
     return go;
 }
 
-void AddGun(GameObject* enemy, const GunSpec& spec, int index) {
-    GameObject* holder = Sprite(enemy, index == 0 ? "Gun" : "Gun_2", spec.sprite, spec.at, 2);
+void AddGun(GameObject* enemy, const GunDef& def, int index) {
+    GameObject* holder = Sprite(enemy, index == 0 ? "Gun" : "Gun_2", def.sprite, def.at, 2);
     auto* gun = holder->AddComponent<EnemyGun>();
-    gun->bullet = std::string(spec.projectile);
-    gun->Damage = spec.damage;
-    gun->Radius = spec.radius;
-    gun->ForvardAngle = spec.forward;
-    gun->BackAngle = spec.back;
-    gun->Ammo = spec.ammo;
-    gun->Frequency = spec.frequency;
-    gun->ReloadTime = spec.reload;
-    gun->ShootSound = spec.sound;
-    gun->ExplosionForce = spec.force;
-    gun->ExplosionRadius = spec.blast;
+    gun->bullet = std::string(def.projectile);
+    gun->Damage = def.damage;
+    gun->Radius = def.radius;
+    gun->ForvardAngle = def.forward;
+    gun->BackAngle = def.back;
+    gun->Ammo = def.ammo;
+    gun->Frequency = def.frequency;
+    gun->ReloadTime = def.reload;
+    gun->ShootSound = def.sound;
+    gun->ExplosionForce = def.force;
+    gun->ExplosionRadius = def.blast;
     auto* muzzle = GameObject::Create("ShootPoint", holder);
     muzzle->transform().SetLocalPosition({1.2f, 0});
     gun->shootPoint = muzzle;
 }
 
-void SetBody(GameObject* go, const EnemySpec& spec) {
+void SetBody(GameObject* go, const EnemyDef& def) {
     go->SetTag("Enemy");
     go->SetLayer(engine::Physics2D::NameToLayer("Enemy"));
     auto* enemy = go->GetComponent<EnemyController>();
-    enemy->Type = spec.type;
-    enemy->Price = spec.price;
-    enemy->maxHealth = spec.health;
-    enemy->Health = spec.health;
-    enemy->Speed = spec.speed;
-    enemy->Damage = spec.damage;
-    enemy->DestroySound = spec.destroySound;
-    if (spec.motion != Motion::none) {
+    enemy->Type = def.type;
+    enemy->Price = def.price;
+    enemy->maxHealth = def.health;
+    enemy->Health = def.health;
+    enemy->Speed = def.speed;
+    enemy->Damage = def.damage;
+    enemy->DestroySound = def.destroySound;
+    if (def.motion != Motion::none) {
         auto* body = go->AddComponent<engine::Rigidbody2D>();
-        body->SetMass(spec.motion == Motion::flies ? 20.0f : 60.0f);
+        body->SetMass(def.motion == Motion::flies ? 20.0f : 60.0f);
         body->SetFreezeRotation(true);
-        if (spec.motion == Motion::flies) body->SetGravityScale(0);
+        if (def.motion == Motion::flies) body->SetGravityScale(0);
     }
     auto* box = go->AddComponent<engine::BoxCollider2D>();
-    box->SetSize(spec.size);
-    box->SetOffset({0, spec.size.y / 2});
+    box->SetSize(def.size);
+    box->SetOffset({0, def.size.y / 2});
 }
 
-GameObject* BuildEnemy(const EnemySpec& spec, GameObject* parent = nullptr) {
-    GameObject* go = GameObject::Create(std::string(spec.name), parent);
+GameObject* BuildEnemy(const EnemyDef& def, GameObject* parent = nullptr) {
+    GameObject* go = GameObject::Create(std::string(def.name), parent);
     go->AddComponent<EnemyController>();
-    SetBody(go, spec);
+    SetBody(go, def);
     auto* marker = go->AddComponent<ObjectType>();
     marker->objectType = ObjectType::Type::Enemy;
     marker->scrapList = {"Scrap_Metal_01"};
-    Sprite(go, "Body", spec.sprite, {0, 0}, 1);
-    for (std::size_t i = 0; i < spec.guns.size(); ++i) AddGun(go, spec.guns[i], static_cast<int>(i));
+    Sprite(go, "Body", def.sprite, {0, 0}, 1);
+    for (std::size_t i = 0; i < def.guns.size(); ++i) AddGun(go, def.guns[i], static_cast<int>(i));
     return go;
 }
 
-const GunSpec kSentryLaser{{0, 0.45f}, kLaserTemplate, 10, 28, 180, 180, 10, 5, 3, A::OnShootEnemyGun1};
-const GunSpec kWalkerLaser{{0.1f, 1.0f}, kLaserTemplate, 8, 24, 90, 90, 6, 4, 2.5f, A::OnShootEnemyGun2};
-const GunSpec kDroneLaser{{0, -0.1f}, kLaserTemplate, 8, 26, 120, 120, 4, 3, 2, A::OnShootEnemyGun3};
-const GunSpec kMortar{{0, 0.45f}, kMineTemplate, 30, 30, 120, 60, 3, 1.5f, 4, A::OnShootEnemyGun4, "gun_mortar", 6, 3};
+const GunDef kSentryLaser{{0, 0.45f}, kLaserTemplate, 10, 28, 180, 180, 10, 5, 3, A::OnShootEnemyGun1};
+const GunDef kWalkerLaser{{0.1f, 1.0f}, kLaserTemplate, 8, 24, 90, 90, 6, 4, 2.5f, A::OnShootEnemyGun2};
+const GunDef kDroneLaser{{0, -0.1f}, kLaserTemplate, 8, 26, 120, 120, 4, 3, 2, A::OnShootEnemyGun3};
+const GunDef kMortar{{0, 0.45f}, kMineTemplate, 30, 30, 120, 60, 3, 1.5f, 4, A::OnShootEnemyGun4, "gun_mortar", 6, 3};
 
-const std::vector<EnemySpec>& Roster() {
-    static const std::vector<EnemySpec> roster = {
+const std::vector<EnemyDef>& Roster() {
+    static const std::vector<EnemyDef> roster = {
         {"Dcr_Senti_01", EnemyType::staticEnemy, "senti_base", {1.5f, 1.0f}, 20, 60, 0, 20, Motion::none, A::OnDestroyEnemy, {kSentryLaser}},
         {"Dcr_Senti_02", EnemyType::staticEnemy, "senti_base", {1.5f, 1.0f}, 30, 90, 0, 25, Motion::none, A::OnDestroyEnemy, {kMortar}},
         {"Dcr_Enemy_01", EnemyType::moveEnemy, "walker", {1.2f, 1.7f}, 15, 50, -1.5f, 20, Motion::walks, A::OnDestroyAlien, {kWalkerLaser}},
@@ -144,10 +144,10 @@ constexpr const char* kWalkerPack = "Dcr_Enemy_Pack";
 
 // An enemy buggy with one of three pilots, dropping mines behind it.
 GameObject* BuildRaider() {
-    const EnemySpec spec{kRaider, EnemyType::moveEnemy, "buggy", {2.5f, 1.0f}, 40, 120, -3, 40, Motion::walks,
+    const EnemyDef def{kRaider, EnemyType::moveEnemy, "buggy", {2.5f, 1.0f}, 40, 120, -3, 40, Motion::walks,
                          A::OnDestroyEnemy, {}};
-    GameObject* go = BuildEnemy(spec);
-    GunSpec dropper = kMortar;
+    GameObject* go = BuildEnemy(def);
+    GunDef dropper = kMortar;
     dropper.at = {-1.0f, 0.6f};
     dropper.forward = 60;
     dropper.back = 180;
@@ -166,7 +166,7 @@ GameObject* BuildWalkerPack() {
     auto* constructor = go->AddComponent<EnemyConstructor>();
     constructor->Name = "Dcr_Enemy_01";
     BuildEnemy(Roster()[2], go)->SetActive(false);
-    EnemySpec heavy = Roster()[2];
+    EnemyDef heavy = Roster()[2];
     heavy.name = "Dcr_Enemy_01_Heavy";
     heavy.health = 90;
     heavy.price = 25;
@@ -205,7 +205,7 @@ engine::AnimationClip IdleClip(int step) {
 }
 
 // A stage part: a boss-type piece with its own guns, destroyed to end an encounter.
-EnemyController* BuildStagePart(GameObject* boss, int step, std::vector<GunSpec> guns, Vec2 at) {
+EnemyController* BuildStagePart(GameObject* boss, int step, std::vector<GunDef> guns, Vec2 at) {
     GameObject* part = GameObject::Create("Part_" + std::to_string(step), boss);
     part->SetTag("Enemy");
     part->SetLayer(engine::Physics2D::NameToLayer("Enemy"));
@@ -251,12 +251,12 @@ GameObject* BuildBoss() {
     shield->SetActive(false);
     boss->Shield = shield;
 
-    GunSpec cannon = kSentryLaser;
+    GunDef cannon = kSentryLaser;
     cannon.sound = A::OnBossGun1;
     cannon.radius = 90;
     cannon.forward = 90;
     cannon.back = 160;
-    GunSpec mines = kMortar;
+    GunDef mines = kMortar;
     mines.sound = A::OnBossGun1;
     mines.radius = 90;
     boss->Steps = {BuildStagePart(hover, 0, {mines}, {0, -1.4f}),
@@ -281,7 +281,7 @@ void Register(std::string_view name, std::function<GameObject*()> builder) {
 
 void RegisterEnemyTemplates() {
     RegisterProjectileTemplates();
-    for (const EnemySpec& spec : Roster()) Register(spec.name, [&spec] { return BuildEnemy(spec); });
+    for (const EnemyDef& def : Roster()) Register(def.name, [&def] { return BuildEnemy(def); });
     Register(kRaider, BuildRaider);
     Register(kWalkerPack, BuildWalkerPack);
     Register(kBossName, BuildBoss);
@@ -289,7 +289,7 @@ void RegisterEnemyTemplates() {
 
 std::vector<std::string> EnemyTemplateNames() {
     std::vector<std::string> names;
-    for (const EnemySpec& spec : Roster()) names.emplace_back(spec.name);
+    for (const EnemyDef& def : Roster()) names.emplace_back(def.name);
     names.emplace_back(kRaider);
     names.emplace_back(kWalkerPack);
     names.emplace_back(kBossName);
