@@ -1,49 +1,123 @@
 // The race controller. The race scene holds one, inactive until the level entrance has built
-// the level and calls Init. So far it starts a race without a vehicle: a bare placeholder that
-// the pointer flies through the level, with the camera on it; the vehicle, the HUD, the coin
-// counters and the revive join it later.
+// the level and calls Init. It creates the player's car with its driver (or, without a car, a
+// bare placeholder that the pointer flies through the level), puts the camera on it, keeps the
+// race's three coin counters, and at the driver's death credits them and ends the race.
 #pragma once
 
+#include "combat/collectible_item_type.h"
+#include "combat/enemy_race.h"
+#include "combat/world_race.h"
 #include "engine/core/component.h"
 #include "engine/core/event.h"
 #include "engine/core/ref.h"
+#include "engine/core/routine.h"
 #include "engine/core/vector.h"
 #include "level/race_events.h"
+
+#include <functional>
 
 namespace engine {
 class GameObject;
 }
 
-class RaceLogic : public engine::Component, public IRaceEvents {
+class CarController;
+class PlayerController;
+
+class RaceLogic : public engine::Component, public IRaceEvents, public IEnemyRace, public IWorldRace {
 public:
     static constexpr const char* kPlaceholderName = "Car (Empty)";
     static constexpr float kPlaceholderSpeed = 100;
+    // Level distance per distance coin.
+    static constexpr float kDistancePerCoin = 20;
+    // The camera zooms in by this much while the driver runs on foot.
+    static constexpr float kOnFootZoom = 1.25f;
+    // Seconds between the driver's death (or the boss's) and what follows it.
+    static constexpr float kEndDelay = 3;
+    static constexpr float kEndlessStartX = 15000;
 
     // The active controller, else the scene's one; null when the scene has none.
     static RaceLogic* instance();
 
+    engine::Ref<CarController> car;
+    engine::Ref<PlayerController> player;
     // Raised when a revive happens; enemies subscribe their death.
     engine::Event<> reviveEvent;
     bool isRevived = false;
     bool canRevive = true;
     bool carDead = false;
     bool playerDead = false;
+    bool reviveShowed = false;
+    engine::Vec2 startPos;
+    int candyOnLevel = 0;
     float _finishPosition = 0;
-    // What the camera follows: the driver, or the placeholder while there is no vehicle.
+    float previousInOutPlayerPosition = 0;
+    bool playerIsInCar = true;
+    bool playerInHouse = false;
+    bool isMainBoss = false;
+    // What the race's progress follows: the driver, or the placeholder while there is no car.
     engine::Ref<engine::GameObject> carTransform;
+    float finishPosition = 1000;
+    // The race's control actions, as the fire and jump buttons call them.
+    std::function<void()> onFire = [] {};
+    std::function<void()> offFire = [] {};
+    std::function<void()> onJump = [] {};
 
     // Starts the race with the level's finish x.
     static void Init(float finishPosition, bool useCar, bool useGUI);
 
+    int collectedCoins() const { return collectedCoins_; }
+    int enemyKilledCoins() const { return _enemmyKilledCoins; }
+    int distanceCoins() const { return distanceCoins_; }
+    // The shown total; refreshed only when a counter grows.
+    int allCoins() const { return allCoins_; }
+    void SetCollectedCoins(int value);
+    void SetEnemyKilledCoins(int value);
+    void SetDistanceCoins(int value);
+
+    // A pick-up or a kill reward.
+    void Collect(CollectibleItemType cType, int cAmount) override;
+    void CheckRevive();
+    // The main boss died: the campaign is won.
+    void EndGame() override;
+    void OnPlayerHouseState(bool RunIn) { playerInHouse = RunIn; }
+    bool IsPlayerInHouse() const { return playerInHouse; }
+
     engine::Event<>& ReviveEvent() override { return reviveEvent; }
-    // No driver yet.
-    engine::GameObject* Driver() const override { return nullptr; }
+    engine::GameObject* Driver() const override;
+    void SetMainBoss(bool fighting) override { isMainBoss = fighting; }
+    void SetCanRevive(bool can) override;
+    bool IsCarDead() const override { return carDead; }
+    engine::GameObject* CarObject() const override;
 
     void OnEnable() override;
     void OnDisable() override;
+    void Update() override;
 
 private:
     void Begin(float finishPosition, bool useCar, bool useGUI);
+    bool InitCar();
+    void BindControls();
     engine::GameObject* CreatePlaceholder();
     void StartCamera(engine::GameObject* target);
+    void Subscribe();
+    void Unsubscribe();
+    void RecountTotal();
+    float DriverX() const;
+    // Adds the stretch since the last change between riding and running to its statistic.
+    void CountRideOrRun();
+    void CreditCoins();
+
+    void car_In();
+    void car_Out();
+    void car_OnDie();
+    void player_OnDie();
+    engine::Routine EndEvents();
+    engine::Routine RestartAfterDeath();
+
+    int collectedCoins_ = 0;
+    int _enemmyKilledCoins = 0;
+    int distanceCoins_ = 0;
+    int allCoins_ = 0;
+    bool subscribed_ = false;
+    engine::EventToken carDie_ = 0, playerIn_ = 0, playerOut_ = 0, playerDie_ = 0;
 };

@@ -4,11 +4,11 @@
 #include "engine/core/clock.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "game/game_scenes.h"
 #include "level/authoring/authored_pattern.h"
 #include "level/authoring/pattern_manager.h"
 #include "level/authoring/pattern_scene_builder.h"
 #include "level/authoring/pattern_sources.h"
-#include "level/spawner_templates.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
@@ -61,7 +61,7 @@ int main(int argc, char** argv) {
     engine::EngineConfig config;
     config.clock = std::make_unique<engine::ManualClock>(1.0 / 60.0);
     engine::Engine engine(std::move(config));
-    RegisterSpawnerTemplates();
+    RegisterGameScenes();
 
     bool ok = true;
     PatternSources sources = PatternSources::Read(sourcesDir);

@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/platform/platform.h"
 #include "engine/platform/sdl_keys.h"
+#include "engine/prefs/preferences.h"
 #include "engine/render/render_world.h"
 #include "engine/render/sdl_render_backend.h"
 
@@ -14,6 +15,12 @@
 #include <vector>
 
 namespace engine {
+namespace {
+
+constexpr const char* kFullscreenKey = "Fullscreen";
+
+}  // namespace
+
 namespace {
 
 class WindowPlatform final : public EngineSystem {
@@ -97,6 +104,8 @@ private:
     void ToggleFullscreen() {
         const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
         SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+        // Remembered for the next start.
+        Preferences().SetInt(kFullscreenKey, full ? 0 : 1);
     }
 
     static int MouseButton(Uint8 sdlButton) {
@@ -226,7 +235,7 @@ std::unique_ptr<EngineSystem> CreateWindowPlatform(Engine& engine, const WindowO
         return nullptr;
     }
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (options.fullscreen || Preferences().GetInt(kFullscreenKey, 0) != 0) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                           options.width, options.height, flags);
     if (!window) {
