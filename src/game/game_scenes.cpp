@@ -12,6 +12,8 @@
 #include "game/trip_scene.h"
 #include "level/parallax_templates.h"
 #include "level/spawner_templates.h"
+#include "race/gui_scene.h"
+#include "vehicle/vehicle_templates.h"
 
 void RegisterGameScenes() {
     SpawnerBehaviours behaviours;
@@ -24,7 +26,9 @@ void RegisterGameScenes() {
     RegisterProjectileTemplates();
     RegisterEnemyTemplates();
     RegisterWorldObjectTemplates();
+    RegisterVehicleTemplates();
 
     RegisterStartUpScenes();
     RegisterTripScene();
+    RegisterGuiScene();
 }

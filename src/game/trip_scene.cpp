@@ -17,6 +17,7 @@
 #include "level/node_spawner_factory.h"
 #include "level/pattern_library.h"
 #include "race/fly_through_pilot.h"
+#include "race/gui_logic.h"
 #include "race/race_logic.h"
 #include "ui/tween_rotation.h"
 
@@ -60,6 +61,7 @@ void BuildTrip(engine::Scene&) {
     GameObject* raceObject = GameObject::Create("RaceLogic");
     auto* race = raceObject->AddComponent<RaceLogic>();
     race->SetEnabled(false);
+    GameObject::Create("GUILogic")->AddComponent<GUILogic>();
 
     GameObject* level = GameObject::Create("LevelGenerator");
     auto* generator = level->AddComponent<LevelGenerator>();

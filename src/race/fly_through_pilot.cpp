@@ -4,6 +4,7 @@
 #include "engine/core/game_object.h"
 #include "engine/physics/physics_2d.h"
 #include "race/race_logic.h"
+#include "vehicle/car_controller.h"
 
 #include <algorithm>
 
@@ -19,7 +20,9 @@ constexpr float kSteerRange = 16;
 
 void FlyThroughPilot::Update() {
     RaceLogic* race = RaceLogic::instance();
-    engine::GameObject* target = race ? race->carTransform.Get() : nullptr;
+    // A race with a car has its own bot.
+    if (!race || race->car) return;
+    engine::GameObject* target = race->carTransform.Get();
     if (!target) return;
     const engine::Vec3 p = target->transform().position();
     float vertical = 0.5f;

@@ -1,5 +1,5 @@
 // A bot for runs without a player: holds the pointer ahead of the race's placeholder so that
-// it flies right along the track, a little above the ground.
+// it flies right along the track, a little above the ground. Races with a car leave it idle.
 #pragma once
 
 #include "engine/core/component.h"

@@ -1,5 +1,7 @@
 #include "race/race_logic.h"
 
+#include "combat/player_controller.h"
+#include "combat/shadow.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -7,9 +9,19 @@
 #include "engine/physics/physics_2d.h"
 #include "engine/render/camera.h"
 #include "game/game.h"
+#include "game/run_options.h"
+#include "level/level_generator.h"
+#include "meta/game_center.h"
+#include "progress/progress.h"
 #include "race/camera_follow_target.h"
+#include "race/race_autoplay.h"
+#include "race/race_controls.h"
 #include "race/touch_mover.h"
+#include "vehicle/car_controller.h"
+#include "vehicle/car_follow.h"
+#include "vehicle/vehicle_templates.h"
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -28,6 +40,20 @@ RaceLogic* FindInScenes() {
     return nullptr;
 }
 
+constexpr int kLastVehicle = kVehicleCount - 1;
+
+bool IsEndless() { return Game::CurrentScene() == GameScene::TripEndless; }
+
+Progress::Statistics& Statistics() { return Progress::statistics(); }
+
+// The car's origin is its hull's centre: it is set down on the ground at x, not into it.
+engine::Vec2 StartPosition(float x) {
+    constexpr float kProbeHeight = 200;
+    const engine::LayerMask ground = engine::Physics2D::GetMask({"Ground"});
+    const auto hit = engine::Physics2D::Raycast({x, kProbeHeight}, {0, -1}, 2 * kProbeHeight, ground);
+    return {x, hit ? hit.point.y + RaceLogic::kStartClearance : 0.0f};
+}
+
 }  // namespace
 
 RaceLogic* RaceLogic::instance() {
@@ -35,9 +61,17 @@ RaceLogic* RaceLogic::instance() {
     return FindInScenes();
 }
 
-void RaceLogic::OnEnable() { s_instance = this; }
+void RaceLogic::OnEnable() {
+    s_instance = this;
+    IEnemyRace::SetCurrent(this);
+    IWorldRace::SetCurrent(this);
+    Subscribe();
+}
 
 void RaceLogic::OnDisable() {
+    Unsubscribe();
+    if (IEnemyRace::current() == this) IEnemyRace::SetCurrent(nullptr);
+    if (IWorldRace::current() == this) IWorldRace::SetCurrent(nullptr);
     if (s_instance == this) s_instance.Reset();
 }
 
@@ -53,14 +87,65 @@ void RaceLogic::Init(float finishPosition, bool useCar, bool useGUI) {
 void RaceLogic::Begin(float finishPosition, bool useCar, bool useGUI) {
     Game::OnStateChange(gameState::Trip);
     _finishPosition = finishPosition;
-    if (useCar) engine::Log::Warning("RaceLogic: no vehicle can be built yet; \"Car (Empty)\" flies the level");
-    engine::GameObject* target = CreatePlaceholder();
+    Unsubscribe();
+    engine::GameObject* target = nullptr;
+    if (useCar && InitCar()) {
+        target = &player->gameObject();
+        BindControls();
+    } else {
+        target = CreatePlaceholder();
+    }
+    carTransform = target;
     if (useGUI) engine::Log::Warning("RaceLogic: no race HUD yet; the race starts at once");
     Game::OnStateChange(gameState::Race);
+    if (PlayerController* driver = player.Get()) driver->Enabled(true);
     StartCamera(target);
-    carTransform = target;
     gameObject().SetActive(true);
     SetEnabled(true);
+    Subscribe();
+}
+
+bool RaceLogic::InitCar() {
+    int& activeCar = Progress::game().activeCar;
+    if (activeCar == kVehicleCount) activeCar = kLastVehicle;
+    if (!car || !player) {
+        const std::string name = std::string(kCarTemplatePrefix) + std::to_string(activeCar);
+        const engine::Vec2 at = StartPosition(IsEndless() ? kEndlessStartX : 0.0f);
+        engine::GameObject* object = engine::Engine::Get().templates().Instantiate(name, {at, 0});
+        CarController* controller = object ? object->GetComponent<CarController>() : nullptr;
+        PlayerController* driver = object ? object->GetComponentInChildren<PlayerController>(true) : nullptr;
+        if (!controller || !driver) {
+            engine::Log::Error("RaceLogic: no vehicle \"{}\" with a driver; \"{}\" flies the level", name,
+                               kPlaceholderName);
+            if (object) engine::Destroy(object);
+            return false;
+        }
+        car = controller;
+        player = driver;
+        Game::raceCar = controller;
+        Game::racePlayer = driver;
+        if (RunOptions::current().autoplay) gameObject().AddComponent<RaceAutoplay>();
+    }
+    car->Init(activeCar);
+    startPos = player->transform().position().xy();
+    // Ride and run are counted from where the driver starts, also 15000 units out in an endless run.
+    previousInOutPlayerPosition = startPos.x;
+    return true;
+}
+
+void RaceLogic::BindControls() {
+    onFire = [this] {
+        if (CarController* c = car.Get()) c->Fire();
+        if (PlayerController* p = player.Get(); p && !p->IsInCar) p->isShooting = true;
+    };
+    offFire = [this] {
+        if (PlayerController* p = player.Get(); p && !p->IsInCar) p->isShooting = false;
+    };
+    onJump = [this] {
+        if (CarController* c = car.Get()) c->Jump(true);
+        if (PlayerController* p = player.Get()) p->Jump();
+    };
+    if (!gameObject().GetComponent<RaceControls>()) gameObject().AddComponent<RaceControls>();
 }
 
 engine::GameObject* RaceLogic::CreatePlaceholder() {
@@ -74,7 +159,102 @@ engine::GameObject* RaceLogic::CreatePlaceholder() {
 void RaceLogic::StartCamera(engine::GameObject* target) {
     engine::Camera* camera = engine::Camera::main();
     if (!camera) return;
-    auto* follow = camera->gameObject().GetComponent<CameraFollowTarget>();
-    if (!follow) follow = camera->gameObject().AddComponent<CameraFollowTarget>();
+    engine::GameObject& cameraObject = camera->gameObject();
+    if (!player) {
+        auto* follow = cameraObject.GetComponent<CameraFollowTarget>();
+        if (!follow) follow = cameraObject.AddComponent<CameraFollowTarget>();
+        follow->StartFollow(target);
+        return;
+    }
+    auto* follow = cameraObject.GetComponent<CarFollow>();
+    if (!follow) follow = cameraObject.AddComponent<CarFollow>();
     follow->StartFollow(target);
+}
+
+void RaceLogic::Subscribe() {
+    if (subscribed_) return;
+    subscribed_ = true;
+    if (PlayerController* p = player.Get()) {
+        playerIn_ = p->OnInCar.Add([this] { car_In(); });
+        playerOut_ = p->OnOutCar.Add([this] { car_Out(); });
+        playerDie_ = p->OnDie.Add([this] { player_OnDie(); });
+    }
+    if (CarController* c = car.Get()) carDie_ = c->OnDie.Add([this] { car_OnDie(); });
+}
+
+void RaceLogic::Unsubscribe() {
+    if (!subscribed_) return;
+    subscribed_ = false;
+    if (PlayerController* p = player.Get()) {
+        p->OnInCar.Remove(playerIn_);
+        p->OnOutCar.Remove(playerOut_);
+        p->OnDie.Remove(playerDie_);
+    }
+    if (CarController* c = car.Get()) c->OnDie.Remove(carDie_);
+}
+
+engine::GameObject* RaceLogic::Driver() const {
+    const PlayerController* p = player.Get();
+    return p ? &p->gameObject() : nullptr;
+}
+
+engine::GameObject* RaceLogic::CarObject() const {
+    const CarController* c = car.Get();
+    return c ? &c->gameObject() : nullptr;
+}
+
+float RaceLogic::DriverX() const {
+    const PlayerController* p = player.Get();
+    return p ? p->transform().position().x : 0.0f;
+}
+
+void RaceLogic::Update() {
+    if (!player || playerDead) return;
+    const float distance = LevelGenerator::DistanceWithoutBonusAndLoop(DriverX() - startPos.x);
+    SetDistanceCoins(static_cast<int>(distance / kDistancePerCoin));
+}
+
+void RaceLogic::car_In() {
+    if (CarController* c = car.Get()) c->HealthChanged();
+    playerIsInCar = true;
+    Statistics().distanceRun += static_cast<int>(DriverX() - previousInOutPlayerPosition);
+    previousInOutPlayerPosition = DriverX();
+    if (CarFollow* follow = CarFollow::instance()) follow->zoom.ZoomOnSpeed *= kOnFootZoom;
+    if (PlayerController* p = player.Get())
+        if (auto* shadow = p->gameObject().GetComponent<Shadow>()) {
+            shadow->SetEnabled(false);
+            shadow->RemoveShadow();
+        }
+}
+
+void RaceLogic::car_Out() {
+    if (PlayerController* p = player.Get()) p->HealthChanged();
+    playerIsInCar = false;
+    Statistics().distanceRide += static_cast<int>(DriverX() - previousInOutPlayerPosition);
+    GameCenter::Instance().CheckDriver(Statistics().distanceRide);
+    previousInOutPlayerPosition = DriverX();
+    if (CarFollow* follow = CarFollow::instance()) follow->zoom.ZoomOnSpeed /= kOnFootZoom;
+    if (PlayerController* p = player.Get())
+        if (auto* shadow = p->gameObject().GetComponent<Shadow>()) shadow->ForceShowShadow();
+}
+
+void RaceLogic::car_OnDie() {
+    carDead = true;
+    if (isMainBoss) {
+        if (PlayerController* p = player.Get()) p->Death();
+    } else {
+        CheckRevive();
+    }
+    engine::Log::Info("car_OnDie");
+}
+
+void RaceLogic::SetCanRevive(bool can) {
+    canRevive = can;
+    CheckRevive();
+}
+
+void RaceLogic::CheckRevive() {
+    if (Progress::statistics().days < 2) return;
+    if (!isRevived && canRevive && carDead && !playerDead) reviveShowed = true;
+    if (!canRevive && reviveShowed) reviveShowed = false;
 }

@@ -34,6 +34,8 @@ public:
     // Seconds between the driver's death (or the boss's) and what follows it.
     static constexpr float kEndDelay = 3;
     static constexpr float kEndlessStartX = 15000;
+    // Height of the car's hull centre above the ground where it starts.
+    static constexpr float kStartClearance = 2;
 
     // The active controller, else the scene's one; null when the scene has none.
     static RaceLogic* instance();

@@ -7,3 +7,8 @@ void AdvertWrapper::ShowBanner(BannerPosition position, std::string_view zona) {
 }
 
 void AdvertWrapper::HideBanner() { engine::Log::Info("Ads: banner hidden"); }
+
+void AdvertWrapper::ShowInterstitial(std::string_view zona, std::function<void()> onClosed) {
+    engine::Log::Info("Ads: interstitial for \"{}\"", zona);
+    if (onClosed) onClosed();
+}

@@ -2,6 +2,7 @@
 // writes one info line.
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 class AdvertWrapper {
@@ -11,4 +12,6 @@ public:
     // `zona` names the placement.
     static void ShowBanner(BannerPosition position, std::string_view zona);
     static void HideBanner();
+    // A full-screen advert; `onClosed` runs when it is over (at once while no network is attached).
+    static void ShowInterstitial(std::string_view zona, std::function<void()> onClosed);
 };

@@ -1,0 +1,4 @@
+// The race HUD scene "GUI", loaded on top of the race.
+#pragma once
+
+void RegisterGuiScene();

@@ -1,0 +1,55 @@
+#include "race/race_controls.h"
+
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "game/game.h"
+#include "race/race_logic.h"
+
+namespace {
+
+using engine::Key;
+
+bool OnRightHalf(engine::Vec2 p) {
+    return p.x >= 0.5f * static_cast<float>(engine::Engine::Get().application().screenWidth);
+}
+
+}  // namespace
+
+RaceLogic* RaceControls::Race() { return gameObject().GetComponent<RaceLogic>(); }
+
+bool RaceControls::FireHeld() const {
+    const engine::Input& input = engine::Engine::Get().input();
+    if (input.GetKey(Key::LeftCtrl) || input.GetKey(Key::RightCtrl) || input.GetKey(Key::Right)) return true;
+    if (input.GetMouseButton(0) && OnRightHalf(input.mousePosition())) return true;
+    for (const engine::Touch& t : input.touches())
+        if (t.phase != engine::TouchPhase::Ended && t.phase != engine::TouchPhase::Canceled && OnRightHalf(t.position))
+            return true;
+    return false;
+}
+
+bool RaceControls::JumpPressed() const {
+    const engine::Input& input = engine::Engine::Get().input();
+    if (input.GetKeyDown(Key::Space) || input.GetKeyDown(Key::Up)) return true;
+    if (input.GetMouseButtonDown(0) && !OnRightHalf(input.mousePosition())) return true;
+    for (const engine::Touch& t : input.touches())
+        if (t.phase == engine::TouchPhase::Began && !OnRightHalf(t.position)) return true;
+    return false;
+}
+
+void RaceControls::Update() {
+    RaceLogic* race = Race();
+    if (!race) return;
+    const bool racing = Game::currentState() == gameState::Race;
+    // A held button acts once when it goes down and lets go once when it comes up.
+    const bool held = racing && FireHeld();
+    if (held && !fireHeld_) race->onFire();
+    if (!held && fireHeld_) race->offFire();
+    fireHeld_ = held;
+    if (racing && JumpPressed()) race->onJump();
+}
+
+void RaceControls::OnDisable() {
+    if (!fireHeld_) return;
+    fireHeld_ = false;
+    if (RaceLogic* race = Race()) race->offFire();
+}

@@ -1,0 +1,20 @@
+// The race's controls until the HUD's buttons take them over: Space or Up jumps, Ctrl or Right
+// holds fire; a press on the left half of the screen jumps, on the right half holds fire.
+#pragma once
+
+#include "engine/core/component.h"
+
+class RaceLogic;
+
+class RaceControls : public engine::Component {
+public:
+    void Update() override;
+    void OnDisable() override;
+
+private:
+    RaceLogic* Race();
+    bool FireHeld() const;
+    bool JumpPressed() const;
+
+    bool fireHeld_ = false;
+};

@@ -1,0 +1,71 @@
+// The race's coin counters and what pick-ups and kill rewards do.
+#include "audio/audio.h"
+#include "combat/player_controller.h"
+#include "meta/game_center.h"
+#include "progress/progress.h"
+#include "race/race_logic.h"
+#include "vehicle/car_controller.h"
+
+void RaceLogic::SetCollectedCoins(int value) {
+    const bool grew = value > collectedCoins_;
+    collectedCoins_ = value;
+    if (grew) RecountTotal();
+}
+
+void RaceLogic::SetEnemyKilledCoins(int value) {
+    const bool grew = value > _enemmyKilledCoins;
+    _enemmyKilledCoins = value;
+    if (grew) RecountTotal();
+}
+
+void RaceLogic::SetDistanceCoins(int value) {
+    const bool grew = value > distanceCoins_;
+    distanceCoins_ = value;
+    if (grew) RecountTotal();
+}
+
+void RaceLogic::RecountTotal() { allCoins_ = collectedCoins_ + _enemmyKilledCoins + distanceCoins_; }
+
+void RaceLogic::Collect(CollectibleItemType cType, int cAmount) {
+    Progress::Statistics& statistics = Progress::statistics();
+    CarController* c = car.Get();
+    switch (cType) {
+        case CollectibleItemType::Coins:
+            SetCollectedCoins(collectedCoins_ + cAmount);
+            Audio::PlayAction(Audio::Action::OnCollectCoin);
+            statistics.coinsCollected += cAmount;
+            GameCenter::Instance().CheckMagnat(statistics.coinsCollected);
+            break;
+        case CollectibleItemType::EnemyCoins:
+            SetEnemyKilledCoins(_enemmyKilledCoins + cAmount);
+            if (playerInHouse) {
+                ++statistics.killsInHouse;
+                GameCenter::Instance().CheckExplorer(statistics.killsInHouse);
+            }
+            break;
+        case CollectibleItemType::RefreshHealth:
+            if (c) {
+                ++c->BestoreCharge;
+                c->RestoreHealth();
+            }
+            break;
+        case CollectibleItemType::Berserker:
+            if (c) {
+                ++c->BerserkerCharge;
+                c->Berserker();
+            }
+            break;
+        case CollectibleItemType::Candy:
+            Audio::PlayAction(Audio::Action::OnCandy_Pickup);
+            ++candyOnLevel;
+            break;
+        case CollectibleItemType::Flaffy:
+            if (c) c->Break(true);
+            break;
+        case CollectibleItemType::TripleRocket:
+            if (c) c->TripleRockets();
+            break;
+        case CollectibleItemType::Default:
+        case CollectibleItemType::EnergyField: break;
+    }
+}

@@ -1,0 +1,128 @@
+// How a race ends: the driver's death or the won campaign credits the race's coins, counts the
+// statistics and the scores, and moves on after a short wait.
+#include "combat/player_controller.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "game/game.h"
+#include "level/level_generator.h"
+#include "meta/game_center.h"
+#include "progress/progress.h"
+#include "race/race_logic.h"
+#include "services/analytics_event.h"
+#include "services/analytics_manager.h"
+#include "vehicle/car_follow.h"
+
+#include <string>
+
+namespace {
+
+namespace events = Vantiro::Analytics::AnalyticsEvent;
+using events::progress::percent;
+
+bool IsEndless() { return Game::CurrentScene() == GameScene::TripEndless; }
+
+void LogProgress(percent p) {
+    AnalyticsManager::LogEvent("progress", events::progress::getPercent(static_cast<int>(p)), {}, -1);
+}
+
+void LogProgressShare(float share) {
+    if (share <= 0.25f) LogProgress(percent::p_0_25);
+    else if (share <= 0.5f) LogProgress(percent::p_25_50);
+    else if (share <= 0.75f) LogProgress(percent::p_50_75);
+    else if (share <= 1.0f) LogProgress(percent::p_75_100);
+}
+
+}  // namespace
+
+void RaceLogic::CountRideOrRun() {
+    Progress::Statistics& statistics = Progress::statistics();
+    const int stretch = static_cast<int>(DriverX() - previousInOutPlayerPosition);
+    if (playerIsInCar) {
+        statistics.distanceRide += stretch;
+        GameCenter::Instance().CheckDriver(statistics.distanceRide);
+    } else {
+        statistics.distanceRun += stretch;
+    }
+}
+
+void RaceLogic::CreditCoins() {
+    Progress::game().currency += collectedCoins_ + _enemmyKilledCoins + distanceCoins_;
+    Progress::game().candy += candyOnLevel;
+}
+
+void RaceLogic::player_OnDie() {
+    // The race is credited once, whatever raises the death again.
+    if (playerDead) return;
+    reviveShowed = false;
+    CreditCoins();
+    CountRideOrRun();
+
+    Progress::Statistics& statistics = Progress::statistics();
+    statistics.distanceMaxReachedPrevious = statistics.distanceMaxReached;
+    const int d = static_cast<int>(LevelGenerator::DistanceWithoutBonusAndLoop(DriverX()));
+    int deathType = 0;
+    if (d >= statistics.distanceMaxReached) {
+        statistics.distanceMaxReached = d;
+        deathType = 1;
+    }
+    if (PlayerController* p = player.Get()) p->DeathAnim(static_cast<float>(deathType));
+
+    ++statistics.deathsCount;
+    GameCenter::Instance().CheckImpregnable(statistics.deathsCount);
+    playerDead = true;
+    if (_finishPosition > 0) LogProgressShare(static_cast<float>(d) / _finishPosition);
+
+    statistics.highscoreLeaderboard += collectedCoins_ + _enemmyKilledCoins + distanceCoins_;
+    GameCenter::Instance().SubmitScore(statistics.highscoreLeaderboard);
+    GameCenter::Instance().SubmitDistance(d);
+    AnalyticsManagerPellwick::LogEvent("Level Played", "Distance", std::to_string(d / 1000 * 1000), -1);
+
+    // The coins are the player's now, even if the game is closed before the next screen.
+    Progress::Save();
+    Game::OnStateChange(gameState::Finish);
+    StartRoutine(RestartAfterDeath());
+}
+
+void RaceLogic::EndGame() {
+    if (playerDead) return;
+    reviveShowed = false;
+    CreditCoins();
+    CountRideOrRun();
+
+    Progress::Statistics& statistics = Progress::statistics();
+    statistics.distanceMaxReachedPrevious = statistics.distanceMaxReached;
+    const int d = static_cast<int>(LevelGenerator::DistanceWithoutBonusAndLoop(DriverX()));
+    if (d > statistics.distanceMaxReached) statistics.distanceMaxReached = d;
+
+    StartRoutine(EndEvents());
+    playerDead = true;
+    statistics.highscoreLeaderboard += collectedCoins_ + _enemmyKilledCoins + distanceCoins_;
+    GameCenter::Instance().SubmitScore(statistics.highscoreLeaderboard);
+    GameCenter::Instance().SubmitDistance(d);
+
+    Progress::game().tripIsEnded = true;
+    Progress::Save();
+    LogProgress(percent::p_100);
+    AnalyticsManager::LogEvent("days_to_win", events::days_to_win::days(statistics.days), {}, -1);
+}
+
+engine::Routine RaceLogic::EndEvents() {
+    if (CarFollow* follow = CarFollow::instance()) follow->Stop();
+    if (PlayerController* p = player.Get()) p->Enabled(false);
+    co_await engine::WaitSeconds{kEndDelay};
+    Game::OnStateChange(gameState::FinalComics);
+    engine::SceneManager& scenes = engine::Engine::Get().scenes();
+    const std::string_view comics = SceneName(GameScene::FinalComics);
+    if (scenes.HasScene(comics)) {
+        scenes.LoadScene(comics, engine::LoadSceneMode::Additive);
+    } else {
+        engine::Log::Warning("RaceLogic: no final comics yet; the race starts again");
+        Game::LoadLevel(IsEndless() ? GameScene::TripEndless : GameScene::Trip);
+    }
+}
+
+// Until the result window exists the race simply starts again.
+engine::Routine RaceLogic::RestartAfterDeath() {
+    co_await engine::WaitRealSeconds{kEndDelay};
+    Game::LoadLevel(IsEndless() ? GameScene::TripEndless : GameScene::Trip);
+}

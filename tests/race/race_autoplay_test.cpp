@@ -1,0 +1,80 @@
+// The autoplay bot drives a race with the car by pressing the race's keys: it jumps a gap and
+// leaves a flat road alone.
+#include "combat/player_controller.h"
+#include "engine/physics/box_collider_2d.h"
+#include "engine/render/camera.h"
+#include "progress/progress.h"
+#include "game/run_options.h"
+#include "race/race_autoplay.h"
+#include "race/race_logic.h"
+#include "vehicle/car_fixture.h"
+#include "vehicle/test_track.h"
+
+namespace {
+
+class RaceAutoplayTest : public CarTest {
+protected:
+    RaceAutoplayTest() {
+        RunOptions::current().autoplay = true;
+        auto* cameraObject = engine::GameObject::Create("Main Camera");
+        cameraObject->SetTag("MainCamera");
+        cameraObject->AddComponent<engine::Camera>();
+        race = engine::GameObject::Create("RaceLogic")->AddComponent<RaceLogic>();
+        race->SetEnabled(false);
+        Frames(1);
+    }
+    ~RaceAutoplayTest() override { RunOptions::current().autoplay = false; }
+
+    CarController* Start(float finish) {
+        RaceLogic::Init(finish, true, false);
+        EXPECT_NE(race->gameObject().GetComponent<RaceAutoplay>(), nullptr);
+        return race->car.Get();
+    }
+
+    RaceLogic* race = nullptr;
+};
+
+TEST_F(RaceAutoplayTest, JumpsTheGapAndDrivesOn) {
+    TestTrack::Build();
+    CarController* car = Start(TestTrack::kEnd);
+    ASSERT_NE(car, nullptr);
+    engine::GameObject* driver = race->Driver();
+    bool fell = false;
+    bool jumpedAtTheGap = false;
+    for (int frame = 0; frame < 60 * 40 && driver->transform().position().x < TestTrack::kEnd - 20; ++frame) {
+        Frames(1);
+        const float x = driver->transform().position().x;
+        fell = fell || driver->transform().position().y < -5;
+        jumpedAtTheGap = jumpedAtTheGap || (x > TestTrack::kGapStart - 15 && x < TestTrack::kGapStart && car->jumpNum > 0);
+    }
+    EXPECT_FALSE(fell);
+    EXPECT_TRUE(jumpedAtTheGap);
+    EXPECT_GT(driver->transform().position().x, TestTrack::kGapStart + TestTrack::kGapWidth + 20);
+}
+
+TEST_F(RaceAutoplayTest, KeepsToTheGroundOnAFlatRoad) {
+    Ground({{-100, 0}, {1000, 0}});
+    CarController* car = Start(1000);
+    ASSERT_NE(car, nullptr);
+    for (int frame = 0; frame < 60 * 6; ++frame) {
+        Frames(1);
+        ASSERT_EQ(car->jumpNum, 0) << "frame " << frame;
+    }
+    EXPECT_EQ(Progress::statistics().rocketsShot, 0) << "nothing to fire at";
+}
+
+TEST_F(RaceAutoplayTest, FiresAtAnEnemyAhead) {
+    Ground({{-100, 0}, {1000, 0}});
+    auto* enemy = engine::GameObject::Create("enemy");
+    enemy->SetLayer(engine::Physics2D::NameToLayer("Enemy"));
+    enemy->AddComponent<engine::BoxCollider2D>()->SetSize({1, 1});
+    Start(1000);
+    // It keeps its distance ahead, as a flying enemy does.
+    for (int frame = 0; frame < 60 * 6; ++frame) {
+        enemy->transform().SetPosition({race->Driver()->transform().position().x + 15, 6, 0});
+        Frames(1);
+    }
+    EXPECT_GE(Progress::statistics().rocketsShot, 2) << "fire is pressed again while the enemy stays ahead";
+}
+
+}  // namespace
