@@ -7,6 +7,7 @@
 #include "game/game_scenes.h"
 #include "game/run_options.h"
 #include "progress/progress.h"
+#include "race/race_logic.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
@@ -31,10 +32,24 @@ std::unique_ptr<engine::EngineSystem> AttachPlatform(engine::Engine& engine, con
     return engine::CreateWindowPlatform(engine, engine::WindowOptions{});
 }
 
-void PrintReport(const engine::Engine& engine, double seconds) {
-    const engine::Time& t = const_cast<engine::Engine&>(engine).time();
-    fmt::print("frames: {}\ngame time: {:.2f} s\nwall time: {:.3f} s\ncoins: {}\n", t.frameCount, t.time, seconds,
-               Progress::game().currency);
+// What a race had reached when the run stopped; read before the race scene goes.
+struct RaceReport {
+    bool racing = false;
+    float distance = 0;
+    int coins = 0;
+};
+
+RaceReport ReadRace() {
+    RaceLogic* race = RaceLogic::instance();
+    if (!race) return {};
+    return {true, race->LevelDistance(), race->allCoins()};
+}
+
+void PrintReport(engine::Engine& engine, const RaceReport& race, double seconds) {
+    const engine::Time& t = engine.time();
+    if (race.racing) fmt::print("distance: {:.0f}\nrace coins: {}\n", race.distance, race.coins);
+    fmt::print("coins: {}\nframes: {}\ngame time: {:.2f} s\nwall time: {:.3f} s\n", Progress::game().currency,
+               t.frameCount, t.time, seconds);
 }
 
 }  // namespace
@@ -84,8 +99,9 @@ int main(int argc, char** argv) {
     for (long i = 0; (frames < 0 || i < frames) && !engine.application().quitRequested(); ++i) engine.RunFrame();
     const bool screenshotFailed =
         !options.screenshot.empty() && !static_cast<engine::OffscreenPlatform*>(platform.get())->SavePng(options.screenshot);
+    const RaceReport race = ReadRace();
     engine.Shutdown();
     if (platform) engine.RemoveSystem(platform.get());
-    PrintReport(engine, std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
+    PrintReport(engine, race, std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
     return screenshotFailed ? 1 : 0;
 }

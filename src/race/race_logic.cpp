@@ -208,10 +208,11 @@ float RaceLogic::DriverX() const {
     return p ? p->transform().position().x : 0.0f;
 }
 
+float RaceLogic::LevelDistance() const { return LevelGenerator::DistanceWithoutBonusAndLoop(DriverX() - startPos.x); }
+
 void RaceLogic::Update() {
     if (!player || playerDead) return;
-    const float distance = LevelGenerator::DistanceWithoutBonusAndLoop(DriverX() - startPos.x);
-    SetDistanceCoins(static_cast<int>(distance / kDistancePerCoin));
+    SetDistanceCoins(static_cast<int>(LevelDistance() / kDistancePerCoin));
 }
 
 void RaceLogic::car_In() {

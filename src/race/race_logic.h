@@ -72,6 +72,8 @@ public:
     int distanceCoins() const { return distanceCoins_; }
     // The shown total; refreshed only when a counter grows.
     int allCoins() const { return allCoins_; }
+    // How far the driver has come in this race, bonus and looped patterns left out.
+    float LevelDistance() const;
     void SetCollectedCoins(int value);
     void SetEnemyKilledCoins(int value);
     void SetDistanceCoins(int value);
