@@ -65,8 +65,13 @@ void GUILogic::Init(engine::GameObject* carTransform, float finish, Action onFir
 }
 
 engine::Routine GUILogic::InitRoutine(Action onFire, Action offFire, Action onJump) {
-    engine::Engine::Get().scenes().LoadScene(kSceneName, engine::LoadSceneMode::Additive);
-    co_await engine::WaitFrames{1};
+    engine::SceneManager& scenes = engine::Engine::Get().scenes();
+    if (!scenes.HasScene(kSceneName)) {
+        engine::Log::Error("GUILogic: no scene \"{}\"; the race runs without its HUD", kSceneName);
+        co_return;
+    }
+    scenes.LoadScene(kSceneName, engine::LoadSceneMode::Additive);
+    co_await engine::WaitUntil{[&scenes] { return scenes.FindLoaded(kSceneName) != nullptr; }};
     engine::GameObject* object = engine::Find(GUIView::kObjectName);
     GUIView* found = object ? object->GetComponent<GUIView>() : nullptr;
     if (!found) {

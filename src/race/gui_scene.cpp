@@ -152,7 +152,7 @@ void BuildTop(GUIView& view, GameObject* top) {
     view.healthIcons[0] = &Picture(top, "CarIcon", "icon_car", kTopLeft, {70, -58}, {96, 72})->gameObject();
     view.healthIcons[1] = &Picture(top, "DriverIcon", "icon_driver", kTopLeft, {70, -58}, {72, 72})->gameObject();
     view.healthIcons[1]->SetActive(false);
-    view.healthSlider = BarSlider(top, "HealthBar", kTopLeft, {280, -58}, {290, 46}, kHealth);
+    view.healthSlider = BarSlider(top, "HealthBar", kTopLeft, {265, -58}, {260, 46}, kHealth);
 
     struct Small {
         const char* name;
@@ -167,7 +167,7 @@ void BuildTop(GUIView& view, GameObject* top) {
     };
     float y = -110;
     for (const Small& s : smalls) {
-        *s.slider = BarSlider(top, s.name, kTopLeft, {300, y}, {250, 32}, s.color);
+        *s.slider = BarSlider(top, s.name, kTopLeft, {285, y}, {220, 32}, s.color);
         Picture(&(*s.slider)->gameObject(), "Icon", s.icon, {0, 0.5f}, {-26, 0}, {40, 40});
         y -= 42;
     }
@@ -176,8 +176,8 @@ void BuildTop(GUIView& view, GameObject* top) {
     view.berserkerAnim = GrowingBar(view.berserkerSlider);
     view.rocketsAnim = GrowingBar(view.rocketsSlider);
 
-    view.gameProgressPanel = engine::CreateRect(top, "GameProgress", kTop, {40, -52}, {420, 40});
-    view.playerSlider = BarSlider(view.gameProgressPanel, "PlayerSlider", kCentre, {}, {420, 40}, kProgress);
+    view.gameProgressPanel = engine::CreateRect(top, "GameProgress", kTop, {-20, -52}, {390, 40});
+    view.playerSlider = BarSlider(view.gameProgressPanel, "PlayerSlider", kCentre, {}, {390, 40}, kProgress);
     view.playerSlider->SetValue(0, false);
     Picture(view.gameProgressPanel, "Finish", "flag", {1, 0.5f}, {18, 16}, {44, 56});
     view.bestPositionTransform =
@@ -197,7 +197,7 @@ void BuildTop(GUIView& view, GameObject* top) {
     view.currencyText = Label(top, "Currency", "0", 48, kTopRight, {-215, -58}, {160, 64}, engine::TextAnchor::MiddleLeft);
     view.CandyBar = engine::CreateRect(top, "CandyBar", kTopRight, {-290, -124}, {150, 56});
     Picture(view.CandyBar, "Candy", "candy", {0, 0.5f}, {-12, 0}, {52, 52});
-    view.CandyText = Label(view.CandyBar, "CandyText", "0", 36, kCentre, {30, 0}, {100, 50}, engine::TextAnchor::MiddleLeft);
+    view.CandyText = Label(view.CandyBar, "CandyText", "0", 36, kCentre, {10, 0}, {100, 50}, engine::TextAnchor::MiddleLeft);
     view.CandyBar->SetActive(false);
     view.pauseBtnOff = RoundButton(top, "Pause", "icon_pause", kTopRight, {-72, -70}, 110);
 }
@@ -274,19 +274,19 @@ void BuildResult(GUIView& view, GameObject* root) {
     Picture(window, "Coin", "coin", kTop, {40, y - 10}, {50, 50});
     view.allPaymentText = Label(window, "Total", "0", 48, kTop, {170, y - 10}, {160, 56}, engine::TextAnchor::MiddleRight);
 
-    view.distanceSlider = BarSlider(window, "DistanceSlider", kCentre, {-20, -120}, {520, 36}, kProgress);
+    view.distanceSlider = BarSlider(window, "DistanceSlider", kCentre, {-20, -150}, {520, 36}, kProgress);
     view.distanceSlider->SetValue(0, false);
     Picture(&view.distanceSlider->gameObject(), "Finish", "flag", {1, 0.5f}, {20, 18}, {40, 52});
     view.playerAvatar = &Picture(&view.distanceSlider->gameObject(), "Avatar", "icon_driver", {0, 0.5f}, {0, 40}, {56, 56})->gameObject();
     view.thumbPosY = 40;
 
-    view.endlessBest = engine::CreateRect(window, "EndlessBest", kCentre, {0, -120}, {520, 60});
+    view.endlessBest = engine::CreateRect(window, "EndlessBest", kCentre, {0, -150}, {520, 60});
     Picture(view.endlessBest, "BestIcon", "marker_best", kCentre, {-150, 0}, {40, 52});
     Label(view.endlessBest, "TextBestScore", "0", 44, kCentre, {30, 0}, {320, 60});
     view.endlessBest->SetActive(false);
 
-    engine::Text* record = Label(window, "BestResult", StringExtensions::Localize("NEW RECORD!"), 40, kTop,
-                                 {0, 24}, {500, 56}, engine::TextAnchor::MiddleCenter, kBerserk);
+    engine::Text* record = Label(window, "BestResult", StringExtensions::Localize("NEW RECORD!"), 40, kCentre,
+                                 {0, -45}, {500, 52}, engine::TextAnchor::MiddleCenter, kBerserk);
     view.bestResultAnim = &record->gameObject();
     PopIn(view.bestResultAnim, "BestResultShow");
     view.bestResultAnim->SetActive(false);
@@ -306,10 +306,11 @@ void BuildGui(engine::Scene&) {
     BuildControls(*view, Stretched(interface, "Controls"));
     view->interfaceAnim = InterfaceAnimation(interface);
 
-    view->RefreshIco = FlyingIcon(root, "RefreshIco", "icon_repair", {-640 + 274, 360 - 110});
-    view->BerserkIco = FlyingIcon(root, "BerserkIco", "icon_berserk", {-640 + 274, 360 - 152});
-    view->RocketsIco = FlyingIcon(root, "RocketsIco", "icon_rockets", {-640 + 274, 360 - 194});
-    view->CandyIco = FlyingIcon(root, "CandyIco", "candy", {640 - 302, 360 - 124});
+    // Each icon lands on the picture of what it filled.
+    view->RefreshIco = FlyingIcon(root, "RefreshIco", "icon_repair", {-640 + 149, 360 - 110});
+    view->BerserkIco = FlyingIcon(root, "BerserkIco", "icon_berserk", {-640 + 149, 360 - 152});
+    view->RocketsIco = FlyingIcon(root, "RocketsIco", "icon_rockets", {-640 + 149, 360 - 194});
+    view->CandyIco = FlyingIcon(root, "CandyIco", "candy", {640 - 377, 360 - 124});
 
     view->goBtn = engine::CreateButton(root, "GO", StringExtensions::Localize("GO"), {0.5f, 0}, {0, 150}, {340, 130},
                                        kHealth).button;

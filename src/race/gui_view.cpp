@@ -190,10 +190,10 @@ void GUIView::Update() {
 }
 
 void GUIView::SetBoosterPanel(bool enable) {
-    if (interfaceAnim) {
-        if (enable) interfaceAnim->Sample(kInterfaceClip, 1);
-        else interfaceAnim->PlayBackward(kInterfaceClip);
-    }
+    // The race's widgets wait off screen behind the panel and come back when it goes.
+    if (interfaceAnim && enable) interfaceAnim->Sample(kInterfaceClip, 1);
+    if (interfaceAnim && !enable && boosterPanelShown_) interfaceAnim->PlayBackward(kInterfaceClip);
+    boosterPanelShown_ = enable;
     Show(&goBtn->gameObject(), enable);
     if (container && container->interface_Boosters) container->interface_Boosters->ShowBoosters(enable);
 }
@@ -234,6 +234,7 @@ void GUIView::SetResultPayment(int enemy, int distance, int collected, int days,
 engine::Routine GUIView::ShowResultPanel(float timeToShow) {
     co_await engine::WaitRealSeconds{Delay(timeToShow)};
     Show(resultPanel, true);
+    if (interfaceAnim) interfaceAnim->Play(kInterfaceClip);
     for (engine::Animation* anim : panelsAnimList)
         if (anim) anim->Play(anim->playAutomatically);
     co_await engine::WaitRealSeconds{kResultAnimWait};
@@ -248,7 +249,6 @@ void GUIView::SetResultPanel(bool enable, float timeToShow) {
         Show(resultPanel, false);
         return;
     }
-    Show(&pauseBtnOff->gameObject(), false);
     StartRoutine(ShowResultPanel(timeToShow));
 }
 

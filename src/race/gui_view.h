@@ -145,5 +145,6 @@ private:
 
     IGUIController* controller_ = nullptr;
     bool dialogLoaded_ = false;
+    bool boosterPanelShown_ = false;
     int shownFuel_ = -1;
 };
