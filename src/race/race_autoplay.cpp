@@ -6,6 +6,7 @@
 #include "engine/physics/physics_2d.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "game/game.h"
+#include "race/gui_logic.h"
 #include "race/race_logic.h"
 #include "vehicle/car_controller.h"
 
@@ -63,6 +64,12 @@ void RaceAutoplay::Update() {
     if (jumpDown_) {
         input.SetKey(Key::Space, false);
         jumpDown_ = false;
+    }
+    // Before the start the bot presses GO, as a player would.
+    if (Game::currentState() == gameState::PreRace) {
+        GUILogic* gui = GUILogic::instance();
+        if (gui && gui->model) gui->model->OnGoClick();
+        return;
     }
     if (Game::currentState() != gameState::Race) return;
 

@@ -20,6 +20,7 @@ RaceLogic* RaceControls::Race() { return gameObject().GetComponent<RaceLogic>();
 bool RaceControls::FireHeld() const {
     const engine::Input& input = engine::Engine::Get().input();
     if (input.GetKey(Key::LeftCtrl) || input.GetKey(Key::RightCtrl) || input.GetKey(Key::Right)) return true;
+    if (!pointerControls) return false;
     if (input.GetMouseButton(0) && OnRightHalf(input.mousePosition())) return true;
     for (const engine::Touch& t : input.touches())
         if (t.phase != engine::TouchPhase::Ended && t.phase != engine::TouchPhase::Canceled && OnRightHalf(t.position))
@@ -30,6 +31,7 @@ bool RaceControls::FireHeld() const {
 bool RaceControls::JumpPressed() const {
     const engine::Input& input = engine::Engine::Get().input();
     if (input.GetKeyDown(Key::Space) || input.GetKeyDown(Key::Up)) return true;
+    if (!pointerControls) return false;
     if (input.GetMouseButtonDown(0) && !OnRightHalf(input.mousePosition())) return true;
     for (const engine::Touch& t : input.touches())
         if (t.phase == engine::TouchPhase::Began && !OnRightHalf(t.position)) return true;

@@ -8,6 +8,8 @@ class RaceLogic;
 
 class RaceControls : public engine::Component {
 public:
+    // Presses on the screen halves; off while the HUD's own buttons take the pointer.
+    bool pointerControls = true;
     void Update() override;
     void OnDisable() override;
 

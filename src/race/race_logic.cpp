@@ -15,6 +15,7 @@
 #include "progress/progress.h"
 #include "race/camera_follow_target.h"
 #include "race/race_autoplay.h"
+#include "race/gui_logic.h"
 #include "race/race_controls.h"
 #include "race/touch_mover.h"
 #include "vehicle/car_controller.h"
@@ -96,10 +97,18 @@ void RaceLogic::Begin(float finishPosition, bool useCar, bool useGUI) {
         target = CreatePlaceholder();
     }
     carTransform = target;
-    if (useGUI) engine::Log::Warning("RaceLogic: no race HUD yet; the race starts at once");
-    Game::OnStateChange(gameState::Race);
-    if (PlayerController* driver = player.Get()) driver->Enabled(true);
+    GUILogic* gui = useGUI ? GUILogic::instance() : nullptr;
+    if (useGUI && !gui) engine::Log::Warning("RaceLogic: the race scene has no HUD; the race starts at once");
     StartCamera(target);
+    if (gui) {
+        // The HUD starts the race at its GO.
+        if (CarController* c = car.Get()) gui->checkBoosters = [c] { c->ChekcBoosters(); };
+        if (auto* controls = gameObject().GetComponent<RaceControls>()) controls->pointerControls = false;
+        PlayerController* driver = player.Get();
+        gui->Init(driver ? &driver->gameObject() : nullptr, driver ? _finishPosition : 1000, onFire, offFire, onJump);
+    } else {
+        Game::OnStateChange(gameState::Race);
+    }
     gameObject().SetActive(true);
     SetEnabled(true);
     Subscribe();
@@ -178,8 +187,25 @@ void RaceLogic::Subscribe() {
         playerIn_ = p->OnInCar.Add([this] { car_In(); });
         playerOut_ = p->OnOutCar.Add([this] { car_Out(); });
         playerDie_ = p->OnDie.Add([this] { player_OnDie(); });
+        playerHealth_ = p->OnHeathChanged.Add([this](float v) {
+            if (GUILogic* gui = Gui()) gui->SetHealthValue(v, false);
+        });
     }
-    if (CarController* c = car.Get()) carDie_ = c->OnDie.Add([this] { car_OnDie(); });
+    if (CarController* c = car.Get()) {
+        carDie_ = c->OnDie.Add([this] { car_OnDie(); });
+        carHealth_ = c->OnHeathChanged.Add([this](float v) {
+            if (GUILogic* gui = Gui()) gui->SetHealthValue(v, true);
+        });
+        carRefresh_ = c->OnRefreshChanged.Add([this](float v) {
+            if (GUILogic* gui = Gui()) gui->SetRefreshValue(v);
+        });
+        carBerserker_ = c->OnBerserkerChanged.Add([this](float v) {
+            if (GUILogic* gui = Gui()) gui->SetBerserkerValue(v);
+        });
+        carRockets_ = c->OnTripleRocketsChange.Add([this](float v) {
+            if (GUILogic* gui = Gui()) gui->SetTripleRocketsValue(v);
+        });
+    }
 }
 
 void RaceLogic::Unsubscribe() {
@@ -189,8 +215,15 @@ void RaceLogic::Unsubscribe() {
         p->OnInCar.Remove(playerIn_);
         p->OnOutCar.Remove(playerOut_);
         p->OnDie.Remove(playerDie_);
+        p->OnHeathChanged.Remove(playerHealth_);
     }
-    if (CarController* c = car.Get()) c->OnDie.Remove(carDie_);
+    if (CarController* c = car.Get()) {
+        c->OnDie.Remove(carDie_);
+        c->OnHeathChanged.Remove(carHealth_);
+        c->OnRefreshChanged.Remove(carRefresh_);
+        c->OnBerserkerChanged.Remove(carBerserker_);
+        c->OnTripleRocketsChange.Remove(carRockets_);
+    }
 }
 
 engine::GameObject* RaceLogic::Driver() const {
@@ -210,8 +243,23 @@ float RaceLogic::DriverX() const {
 
 float RaceLogic::LevelDistance() const { return LevelGenerator::DistanceWithoutBonusAndLoop(DriverX() - startPos.x); }
 
+GUILogic* RaceLogic::Gui() const { return GUILogic::instance(); }
+
+void RaceLogic::FlyIcon(void (GUILogic::*show)(float, float)) {
+    GUILogic* gui = Gui();
+    const PlayerController* p = player.Get();
+    if (!gui || !p) return;
+    const engine::Vec3 at = p->transform().position();
+    (gui->*show)(at.x, at.y);
+}
+
 void RaceLogic::Update() {
     if (!player || playerDead) return;
+    // The driver's own switch goes on with the race, whoever starts it.
+    if (!driverSwitchedOn_ && Game::currentState() == gameState::Race) {
+        driverSwitchedOn_ = true;
+        player->Enabled(true);
+    }
     SetDistanceCoins(static_cast<int>(LevelDistance() / kDistancePerCoin));
 }
 
@@ -240,6 +288,7 @@ void RaceLogic::car_Out() {
 }
 
 void RaceLogic::car_OnDie() {
+    if (GUILogic* gui = Gui()) gui->SetHealthValue(100, false);
     carDead = true;
     if (isMainBoss) {
         if (PlayerController* p = player.Get()) p->Death();
@@ -256,6 +305,13 @@ void RaceLogic::SetCanRevive(bool can) {
 
 void RaceLogic::CheckRevive() {
     if (Progress::statistics().days < 2) return;
-    if (!isRevived && canRevive && carDead && !playerDead) reviveShowed = true;
-    if (!canRevive && reviveShowed) reviveShowed = false;
+    GUILogic* gui = Gui();
+    if (!isRevived && canRevive && carDead && !playerDead) {
+        if (gui) gui->SetReviveMenu(allCoins_);
+        reviveShowed = true;
+    }
+    if (!canRevive && reviveShowed) {
+        if (gui) gui->SetReviveMenu(false, 0);
+        reviveShowed = false;
+    }
 }

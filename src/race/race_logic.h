@@ -23,6 +23,8 @@ class GameObject;
 class CarController;
 class PlayerController;
 
+class GUILogic;
+
 class RaceLogic : public engine::Component, public IRaceEvents, public IEnemyRace, public IWorldRace {
 public:
     static constexpr const char* kPlaceholderName = "Car (Empty)";
@@ -110,6 +112,10 @@ private:
     // Adds the stretch since the last change between riding and running to its statistic.
     void CountRideOrRun();
     void CreditCoins();
+    // The scene's HUD while the race has one.
+    GUILogic* Gui() const;
+    // The HUD icon of a pick-up flies from the driver.
+    void FlyIcon(void (GUILogic::*show)(float, float));
 
     void car_In();
     void car_Out();
@@ -124,4 +130,6 @@ private:
     int allCoins_ = 0;
     bool subscribed_ = false;
     engine::EventToken carDie_ = 0, playerIn_ = 0, playerOut_ = 0, playerDie_ = 0;
+    engine::EventToken carHealth_ = 0, carRefresh_ = 0, carBerserker_ = 0, carRockets_ = 0, playerHealth_ = 0;
+    bool driverSwitchedOn_ = false;
 };

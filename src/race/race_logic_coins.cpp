@@ -3,6 +3,7 @@
 #include "combat/player_controller.h"
 #include "meta/game_center.h"
 #include "progress/progress.h"
+#include "race/gui_logic.h"
 #include "race/race_logic.h"
 #include "vehicle/car_controller.h"
 
@@ -24,7 +25,10 @@ void RaceLogic::SetDistanceCoins(int value) {
     if (grew) RecountTotal();
 }
 
-void RaceLogic::RecountTotal() { allCoins_ = collectedCoins_ + _enemmyKilledCoins + distanceCoins_; }
+void RaceLogic::RecountTotal() {
+    allCoins_ = collectedCoins_ + _enemmyKilledCoins + distanceCoins_;
+    if (GUILogic* gui = Gui()) gui->SetCurrencyValue(allCoins_);
+}
 
 void RaceLogic::Collect(CollectibleItemType cType, int cAmount) {
     Progress::Statistics& statistics = Progress::statistics();
@@ -44,18 +48,21 @@ void RaceLogic::Collect(CollectibleItemType cType, int cAmount) {
             }
             break;
         case CollectibleItemType::RefreshHealth:
+            FlyIcon(&GUILogic::SetRefresh);
             if (c) {
                 ++c->BestoreCharge;
                 c->RestoreHealth();
             }
             break;
         case CollectibleItemType::Berserker:
+            FlyIcon(&GUILogic::SetBerserk);
             if (c) {
                 ++c->BerserkerCharge;
                 c->Berserker();
             }
             break;
         case CollectibleItemType::Candy:
+            FlyIcon(&GUILogic::SetCoin);
             Audio::PlayAction(Audio::Action::OnCandy_Pickup);
             ++candyOnLevel;
             break;
@@ -63,6 +70,7 @@ void RaceLogic::Collect(CollectibleItemType cType, int cAmount) {
             if (c) c->Break(true);
             break;
         case CollectibleItemType::TripleRocket:
+            FlyIcon(&GUILogic::SetRockets);
             if (c) c->TripleRockets();
             break;
         case CollectibleItemType::Default:

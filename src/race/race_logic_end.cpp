@@ -7,6 +7,7 @@
 #include "level/level_generator.h"
 #include "meta/game_center.h"
 #include "progress/progress.h"
+#include "race/gui_logic.h"
 #include "race/race_logic.h"
 #include "services/analytics_event.h"
 #include "services/analytics_manager.h"
@@ -53,6 +54,12 @@ void RaceLogic::CreditCoins() {
 void RaceLogic::player_OnDie() {
     // The race is credited once, whatever raises the death again.
     if (playerDead) return;
+    GUILogic* gui = Gui();
+    if (gui) {
+        gui->SetPauseBtnDisable();
+        gui->SetReviveMenu(false, 0);
+        gui->IsPlayerDie = true;
+    }
     reviveShowed = false;
     CreditCoins();
     CountRideOrRun();
@@ -66,6 +73,7 @@ void RaceLogic::player_OnDie() {
         deathType = 1;
     }
     if (PlayerController* p = player.Get()) p->DeathAnim(static_cast<float>(deathType));
+    if (gui) gui->SetGameResultWindow(_enemmyKilledCoins, distanceCoins_, collectedCoins_, IsEndless(), -1);
 
     ++statistics.deathsCount;
     GameCenter::Instance().CheckImpregnable(statistics.deathsCount);
@@ -79,12 +87,15 @@ void RaceLogic::player_OnDie() {
 
     // The coins are the player's now, even if the game is closed before the next screen.
     Progress::Save();
+    // The result window takes the player on; without a HUD the race simply starts again.
+    if (gui) return;
     Game::OnStateChange(gameState::Finish);
     StartRoutine(RestartAfterDeath());
 }
 
 void RaceLogic::EndGame() {
     if (playerDead) return;
+    if (GUILogic* gui = Gui()) gui->IsPlayerDie = true;
     reviveShowed = false;
     CreditCoins();
     CountRideOrRun();
