@@ -19,6 +19,7 @@
 #include "race/fly_through_pilot.h"
 #include "race/gui_logic.h"
 #include "race/race_logic.h"
+#include "race/race_tutorial.h"
 #include "ui/tween_rotation.h"
 
 namespace {
@@ -62,6 +63,7 @@ void BuildTrip(engine::Scene&) {
     auto* race = raceObject->AddComponent<RaceLogic>();
     race->SetEnabled(false);
     GameObject::Create("GUILogic")->AddComponent<GUILogic>();
+    CreateRaceTutorial();
 
     GameObject* level = GameObject::Create("LevelGenerator");
     auto* generator = level->AddComponent<LevelGenerator>();

@@ -7,6 +7,7 @@
 #include "level/level_generator.h"
 #include "progress/progress.h"
 #include "race/gui_view.h"
+#include "race/i_gui_booster_panel.h"
 #include "race/i_gui_container.h"
 
 #include <algorithm>
@@ -86,6 +87,7 @@ engine::Routine GUILogic::InitRoutine(Action onFire, Action offFire, Action onJu
         if (IGUIControllsMessenger* controls = container->interface_Controls.Get())
             controls->InitControlls(std::move(onFire), std::move(offFire), std::move(onJump));
     }
+    if (auto* boosters = object->GetComponentInChildren<IGUIBoosterPanel>(true)) boosters->SetUpForRace();
     model = std::make_unique<GUIModel>(*found, Progress::settings(), playerTransform.Get(), finishPosition,
                                        Progress::game());
     model->checkBoosters = [this] { checkBoosters(); };

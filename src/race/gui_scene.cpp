@@ -14,6 +14,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_factory.h"
 #include "game/string_extensions.h"
+#include "race/gui_booster_panel_scene.h"
 #include "race/gui_fly_icon.h"
 #include "race/gui_logic.h"
 #include "race/gui_view.h"
@@ -315,6 +316,7 @@ void BuildGui(engine::Scene&) {
     view->goBtn = engine::CreateButton(root, "GO", StringExtensions::Localize("GO"), {0.5f, 0}, {0, 150}, {340, 130},
                                        kHealth).button;
     view->goBtn->gameObject().SetActive(false);
+    BuildBoosterPanel(*view, root);
 
     BuildPause(*view, root);
     BuildResult(*view, root);

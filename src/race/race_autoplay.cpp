@@ -8,6 +8,7 @@
 #include "game/game.h"
 #include "race/gui_logic.h"
 #include "race/race_logic.h"
+#include "race/tutorial_gui.h"
 #include "vehicle/car_controller.h"
 
 #include <algorithm>
@@ -73,15 +74,17 @@ void RaceAutoplay::Update() {
     }
     if (Game::currentState() != gameState::Race) return;
 
+    // The first race's hints wait for a press of each button.
+    const bool lesson = TutorialGUI::instance() != nullptr;
     ++sinceJump_;
-    if (sinceJump_ >= kJumpPause && WantsJump()) {
+    if (sinceJump_ >= kJumpPause && (lesson || WantsJump())) {
         input.SetKey(Key::Space, true);
         jumpDown_ = true;
         sinceJump_ = 0;
     }
 
     // Fire goes down once per press; let go briefly now and then so that the car fires again.
-    const bool hold = TargetAhead() && fireFrames_ < kFireHold;
+    const bool hold = (lesson || TargetAhead()) && fireFrames_ < kFireHold;
     fireFrames_ = hold ? fireFrames_ + 1 : 0;
     if (hold != input.GetKey(Key::LeftCtrl)) input.SetKey(Key::LeftCtrl, hold);
 }

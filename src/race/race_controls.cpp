@@ -3,6 +3,9 @@
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "game/game.h"
+#include "race/gui_logic.h"
+#include "race/i_gui_container.h"
+#include "race/i_gui_controlls_messenger.h"
 #include "race/race_logic.h"
 
 namespace {
@@ -11,6 +14,14 @@ using engine::Key;
 
 bool OnRightHalf(engine::Vec2 p) {
     return p.x >= 0.5f * static_cast<float>(engine::Engine::Get().application().screenWidth);
+}
+
+// Keys go through the HUD's buttons once they are up, so that whatever listens to the buttons hears them too.
+IGUIControllsMessenger* HudControls() {
+    GUILogic* gui = GUILogic::instance();
+    IGUIContainer* container = gui ? gui->igui_container.Get() : nullptr;
+    IGUIControllsMessenger* controls = container ? container->interface_Controls.Get() : nullptr;
+    return controls && controls->isInited() ? controls : nullptr;
 }
 
 }  // namespace
@@ -44,10 +55,13 @@ void RaceControls::Update() {
     const bool racing = Game::currentState() == gameState::Race;
     // A held button acts once when it goes down and lets go once when it comes up.
     const bool held = racing && FireHeld();
-    if (held && !fireHeld_) race->onFire();
-    if (!held && fireHeld_) race->offFire();
+    const bool jump = racing && JumpPressed();
+    if (held == fireHeld_ && !jump) return;
+    IGUIControllsMessenger* hud = HudControls();
+    if (held && !fireHeld_) hud ? hud->Fire() : race->onFire();
+    if (!held && fireHeld_) hud ? hud->FireOff() : race->offFire();
     fireHeld_ = held;
-    if (racing && JumpPressed()) race->onJump();
+    if (jump) hud ? hud->Jump() : race->onJump();
 }
 
 void RaceControls::OnDisable() {

@@ -260,6 +260,7 @@ void RaceLogic::Update() {
         driverSwitchedOn_ = true;
         player->Enabled(true);
     }
+    if (player->transform().position().y < startPos.y - kOutOfLevelDepth) player->Death();
     SetDistanceCoins(static_cast<int>(LevelDistance() / kDistancePerCoin));
 }
 

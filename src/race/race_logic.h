@@ -38,6 +38,8 @@ public:
     static constexpr float kEndlessStartX = 15000;
     // Height of the car's hull centre above the ground where it starts.
     static constexpr float kStartClearance = 2;
+    // Below this a driver has left the level for good (off its end or through a gap) and dies.
+    static constexpr float kOutOfLevelDepth = 300;
 
     // The active controller, else the scene's one; null when the scene has none.
     static RaceLogic* instance();
@@ -65,6 +67,8 @@ public:
     std::function<void()> onFire = [] {};
     std::function<void()> offFire = [] {};
     std::function<void()> onJump = [] {};
+    // The counters saved while a revive paid with a booster runs.
+    int enemyKilledCoinsMe = 0, collectedCoinsMe = 0, distanceCoinsMe = 0, allCoinsMe = 0;
 
     // Starts the race with the level's finish x.
     static void Init(float finishPosition, bool useCar, bool useGUI);
@@ -83,6 +87,13 @@ public:
     // A pick-up or a kill reward.
     void Collect(CollectibleItemType cType, int cAmount) override;
     void CheckRevive();
+    // Brings the driver back with the helicopter; the race's one revive.
+    void SetRevive();
+    // Paid with a revive booster: the counters are kept across the revive.
+    void ForMeReviveDo();
+    void ForMeRevivePosle();
+    // Paid with the race's coins: all of them, and distance counts again from here.
+    void BuyRevive();
     // The main boss died: the campaign is won.
     void EndGame() override;
     void OnPlayerHouseState(bool RunIn) { playerInHouse = RunIn; }

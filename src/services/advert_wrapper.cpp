@@ -12,3 +12,8 @@ void AdvertWrapper::ShowInterstitial(std::string_view zona, std::function<void()
     engine::Log::Info("Ads: interstitial for \"{}\"", zona);
     if (onClosed) onClosed();
 }
+
+bool AdvertWrapper::ShowTarnVideo(std::string_view placement, std::function<void(bool)>) {
+    engine::Log::Info("Ads: no rewarded video for \"{}\"", placement);
+    return false;
+}

@@ -1,0 +1,167 @@
+// Layout on the 1280x720 reference screen: the two booster blocks side by side above the GO
+// button, the revive button in the middle of the screen.
+#include "race/gui_booster_panel_scene.h"
+
+#include "engine/animation/animation.h"
+#include "engine/core/game_object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_factory.h"
+#include "game/string_extensions.h"
+#include "race/gui_view.h"
+#include "race/i_gui_booster_panel.h"
+#include "race/i_gui_container.h"
+#include "race/tutorial_revive.h"
+
+#include <string>
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vec2;
+
+constexpr const char* kHud = "HUD";
+constexpr Color kInk{0.23f, 0.14f, 0.08f, 1};
+constexpr Color kCharge{0.97f, 0.77f, 0.19f, 1};
+constexpr Vec2 kCentre{0.5f, 0.5f};
+
+engine::Image* Picture(GameObject* parent, std::string name, std::string_view sprite, Vec2 position, Vec2 size) {
+    engine::Image* image = engine::CreateImage(parent, std::move(name), kHud, sprite, kCentre, position, size);
+    image->raycastTarget = false;
+    image->preserveAspect = true;
+    return image;
+}
+
+engine::Text* Label(GameObject* parent, std::string name, std::string_view text, float size, Vec2 position, Vec2 box,
+                    Color color = kInk) {
+    engine::Text* label = engine::CreateText(parent, std::move(name), text, size, kCentre, position, box, color);
+    label->alignment = engine::TextAnchor::MiddleCenter;
+    label->wrap = false;
+    return label;
+}
+
+engine::Button* RoundButton(GameObject* parent, std::string name, std::string_view icon, Vec2 position, float size) {
+    engine::Image* face = engine::CreateImage(parent, std::move(name), kHud, "btn_round", kCentre, position, {size, size});
+    auto* button = face->gameObject().AddComponent<engine::Button>();
+    button->targetGraphic = face;
+    Picture(&face->gameObject(), "Icon", icon, {-3, 2}, {size * 0.56f, size * 0.56f});
+    return button;
+}
+
+// A scale clip from `from` through `peak` to `to`, on real time so it runs before the start.
+engine::Animation* ScaleClip(GameObject* object, std::string name, float from, float peak, float to, float length) {
+    auto* anim = object->GetComponent<engine::Animation>();
+    if (!anim) anim = object->AddComponent<engine::Animation>();
+    anim->unscaledTime = true;
+    engine::AnimationClip clip;
+    clip.name = std::move(name);
+    clip.length = length;
+    for (auto property : {engine::AnimProperty::ScaleX, engine::AnimProperty::ScaleY})
+        clip.Key("", property, 0, from).Key("", property, 0.6f * length, peak).Key("", property, length, to);
+    anim->AddClip(std::move(clip));
+    return anim;
+}
+
+engine::Slider* ChargeSlider(GameObject* parent, Vec2 position, Vec2 size) {
+    engine::Image* track = engine::CreateImage(parent, "ChargeSlider", kHud, "bar_track", kCentre, position, size);
+    track->type = engine::ImageType::Sliced;
+    track->border[0] = track->border[1] = track->border[2] = track->border[3] = 20;
+    track->borderScale = size.y / 48;
+    track->raycastTarget = false;
+    GameObject* area = engine::CreateRect(&track->gameObject(), "Fill Area");
+    engine::RectOf(*area).Stretch(6, 6, 6, 6);
+    engine::Image* bar = engine::CreateImage(area, "Fill", kHud, "bar_fill", kCentre, {}, {10, 10}, kCharge);
+    bar->type = engine::ImageType::Sliced;
+    bar->border[0] = bar->border[1] = bar->border[2] = bar->border[3] = 14;
+    bar->borderScale = size.y / 48;
+    bar->raycastTarget = false;
+    Picture(&track->gameObject(), "Pips", "charge_pips", {}, size);
+    auto* slider = track->gameObject().AddComponent<engine::Slider>();
+    slider->fillRect = &engine::RectOf(bar->gameObject());
+    slider->SetInteractable(false);
+    slider->colors.disabled = Color::White();
+    slider->SetValue(0, false);
+    return slider;
+}
+
+void BuildBlock(IGUIBoosterPanel::Block& block, GameObject* panel, std::string name, std::string_view icon, float x) {
+    GameObject* holder = engine::CreateRect(panel, name, kCentre, {x, 110}, {260, 300});
+    ScaleClip(holder, IGUIBoosterPanel::kFullClip, 1, 1.15f, 1, 0.35f);
+    block.buyBtn = RoundButton(holder, "_buy" + name + "Btn", icon, {0, 30}, 170);
+    GameObject* button = &block.buyBtn->gameObject();
+    block.anim = ScaleClip(button, IGUIBoosterPanel::kHideClip, 1, 1.1f, 0, 0.3f);
+    GameObject* badge = &Picture(button, "Badge", "badge", {62, 62}, {60, 60})->gameObject();
+    block.stockText = Label(badge, "_" + name + "Text", "0", 30, {-2, 2}, {56, 40}, Color::White());
+    block.textNEW = Label(button, "_" + name + "TextNEW", StringExtensions::Localize("USE"), 30, {0, -56}, {150, 40});
+    block.buyBtnNEW = &block.textNEW->gameObject();
+    block.slider = ChargeSlider(holder, {0, -80}, {180, 40});
+    block.coin = &Picture(holder, "_" + name + "Coin", "coin", {-40, -126}, {44, 44})->gameObject();
+    block.priceText = Label(holder, "_" + name + "Price", "0", 36, {24, -126}, {110, 46});
+    block.priceText->alignment = engine::TextAnchor::MiddleLeft;
+    block.videoBtn = RoundButton(holder, "VIDEO" + name + "Btn", "icon_video", {104, -30}, 80);
+    block.videoBtn->gameObject().SetActive(false);
+}
+
+void BuildNoVideo(IGUIBoosterPanel& panel, GameObject* root) {
+    GameObject* holder = engine::CreateRect(root, "NoVideo");
+    engine::RectOf(*holder).Stretch();
+    engine::Image* dim = engine::CreateImage(holder, "Dim", "", "", kCentre, {}, {10, 10}, {0, 0, 0, 0.45f});
+    engine::RectOf(dim->gameObject()).Stretch();
+    engine::Image* window = engine::CreateImage(holder, "Window", "Interface", "panel", kCentre, {}, {560, 300});
+    window->type = engine::ImageType::Sliced;
+    window->border[0] = window->border[1] = window->border[2] = window->border[3] = 60;
+    Label(&window->gameObject(), "Text", StringExtensions::Localize("NO VIDEO"), 40, {0, 50}, {480, 60});
+    panel.ButNoVideoClose =
+        engine::CreateButton(&window->gameObject(), "ButNoVideoClose", "OK", kCentre, {0, -70}, {200, 90}, kCharge).button;
+    holder->SetActive(false);
+    panel.NoVideo = holder;
+}
+
+}  // namespace
+
+void BuildBoosterPanel(GUIView& view, GameObject* root) {
+    GameObject* object = engine::CreateRect(root, "BoosterPanel");
+    engine::RectOf(*object).Stretch();
+    auto* panel = object->AddComponent<IGUIBoosterPanel>();
+    view.container->interface_Boosters = panel;
+
+    engine::Image* back = engine::CreateImage(object, "_back", "Interface", "panel", kCentre, {0, 100}, {780, 360});
+    back->type = engine::ImageType::Sliced;
+    back->border[0] = back->border[1] = back->border[2] = back->border[3] = 60;
+    panel->_back = &back->gameObject();
+    panel->backAnim = ScaleClip(panel->_back, IGUIBoosterPanel::kHideClip, 1, 1.05f, 0, 0.3f);
+    BuildBlock(panel->restore, object, "Restore", "icon_repair", -190);
+    BuildBlock(panel->berserker, object, "Berserker", "icon_berserk", 190);
+    panel->_back->SetActive(false);
+    panel->restore.buyBtn->gameObject().SetActive(false);
+    panel->berserker.buyBtn->gameObject().SetActive(false);
+    if (view.goBtn) panel->goBtn = ScaleClip(&view.goBtn->gameObject(), IGUIBoosterPanel::kGoClip, 0.6f, 1.08f, 1, 0.3f);
+
+    // The tutorial's shade lies under the revive button, its hint above it.
+    GameObject* tutorialObject = engine::CreateRect(object, "TutorialRevive");
+    engine::RectOf(*tutorialObject).Stretch();
+    auto* tutorial = tutorialObject->AddComponent<TutorialRevive>();
+    engine::Image* shade = engine::CreateImage(tutorialObject, "back", "", "", kCentre, {}, {10, 10}, {0, 0, 0, 0.55f});
+    engine::RectOf(shade->gameObject()).Stretch();
+    tutorial->back = &shade->gameObject();
+
+    panel->_buyReviveBtn = RoundButton(object, "_buyReviveBtn", "icon_revive", {0, 20}, 220);
+    GameObject* revive = &panel->_buyReviveBtn->gameObject();
+    panel->reviveAnim = ScaleClip(revive, IGUIBoosterPanel::kReviveClip, 0, 1.1f, 1, 0.35f);
+    panel->_reviveText = Label(revive, "_reviveText", "0", 44, {0, -140}, {220, 56}, Color::White());
+    revive->transform().SetLocalScale({0, 0});
+    revive->SetActive(false);
+
+    tutorial->window = &Label(tutorialObject, "window", StringExtensions::Localize("TAP TO REVIVE"), 52, {0, 230}, {800, 70},
+                              Color::White())->gameObject();
+    tutorial->revive = panel->_buyReviveBtn;
+    tutorial->reviveAnim = panel->reviveAnim;
+    tutorial->back->SetActive(false);
+    tutorial->window->SetActive(false);
+
+    BuildNoVideo(*panel, object);
+}

@@ -1,0 +1,70 @@
+#include "race/race_tutorial.h"
+
+#include "engine/core/game_object.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_factory.h"
+#include "game/string_extensions.h"
+#include "race/gui_logic.h"
+#include "race/gui_view.h"
+#include "race/i_gui_container.h"
+#include "race/i_gui_controlls_messenger.h"
+#include "race/tutorial_gui.h"
+#include "race/tutorial_image_animation.h"
+#include "race/tutorial_logic.h"
+
+#include <string>
+
+namespace {
+
+using engine::GameObject;
+using engine::Vec2;
+
+constexpr engine::Color kInk{0.23f, 0.14f, 0.08f, 1};
+
+IGUIControllsMessenger* HudControls() {
+    GUILogic* gui = GUILogic::instance();
+    IGUIContainer* container = gui ? gui->igui_container.Get() : nullptr;
+    IGUIControllsMessenger* controls = container ? container->interface_Controls.Get() : nullptr;
+    return controls && controls->isInited() ? controls : nullptr;
+}
+
+// A blinking arrow pointing down at a thumb button, its caption above it. It waits below its
+// shown place, hidden, until the lesson raises it.
+GameObject* Hint(GameObject* parent, std::string name, Vec2 anchor, float x, std::string_view key) {
+    GameObject* hint = engine::CreateRect(parent, std::move(name), anchor, {x, 190}, {360, 200});
+    engine::Image* arrow = engine::CreateImage(hint, "Arrow", "HUD", "icon_play", {0.5f, 0.5f}, {0, -40}, {90, 90});
+    arrow->raycastTarget = false;
+    arrow->preserveAspect = true;
+    arrow->gameObject().transform().SetLocalRotation(-90);
+    arrow->gameObject().AddComponent<TutorialImageAnimation>()->image = arrow;
+    engine::Text* caption = engine::CreateText(hint, "Text", StringExtensions::Localize(key), 36, {0.5f, 0.5f},
+                                               {0, 50}, {360, 50}, kInk);
+    caption->wrap = false;
+    hint->SetActive(false);
+    return hint;
+}
+
+}  // namespace
+
+void RaceTutorial::Start() { StartRoutine(WaitForHud()); }
+
+engine::Routine RaceTutorial::WaitForHud() {
+    co_await engine::WaitUntil{[] { return HudControls() != nullptr && GUILogic::instance()->view.IsValid(); }};
+    GameObject* canvas = &GUILogic::instance()->view->gameObject();
+    GameObject* root = engine::CreateRect(canvas, "Tutorial");
+    engine::RectOf(*root).Stretch();
+    // The lesson starts as it becomes active: its hints and curves must be in place by then.
+    root->SetActive(false);
+    auto* gui = root->AddComponent<TutorialGUI>();
+    gui->jump = Hint(root, "TutorialJump", {0, 0}, 180, "TAP TO JUMP");
+    gui->shoot = Hint(root, "TutorialShoot", {1, 0}, -180, "HOLD TO FIRE");
+    gui->curveShow.keys = {{0, 0}, {0.7f, 1.08f}, {1, 1}};
+    gui->curveHide.keys = {{0, 0}, {0.25f, -0.08f}, {1, 1}};
+    root->SetActive(true);
+}
+
+void CreateRaceTutorial() {
+    if (TutorialLogic::InitTutorial()) GameObject::Create("RaceTutorial")->AddComponent<RaceTutorial>();
+}

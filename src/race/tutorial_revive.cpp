@@ -1,0 +1,47 @@
+#include "race/tutorial_revive.h"
+
+#include "engine/animation/animation.h"
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/ui/button.h"
+#include "progress/progress.h"
+
+void TutorialRevive::Start() {
+    if (Progress::statistics().days < 2 || Progress::tutorial().isReviveShown || !revive) {
+        gameObject().SetActive(false);
+        return;
+    }
+    StartRoutine(WaitForButton());
+}
+
+engine::Routine TutorialRevive::WaitForButton() {
+    co_await engine::WaitUntil{[this] { return revive->gameObject().activeInHierarchy() && revive->interactable(); }};
+    co_await engine::WaitUntil{[this] { return !reviveAnim || !reviveAnim->isPlaying(); }};
+    click_ = revive->onClick.Add([this] { Close(); });
+    engine::GameTime().timeScale = 0;
+    if (back) back->SetActive(true);
+    if (window) window->SetActive(true);
+    animate = StartRoutine(Pulse());
+}
+
+engine::Routine TutorialRevive::Pulse() {
+    engine::Transform& button = revive->gameObject().transform();
+    const float start = button.localScale().x;
+    float step = kPulseStep;
+    for (;;) {
+        co_await engine::WaitFrames{1};
+        const engine::Vec2 scale = button.localScale();
+        button.SetLocalScale({scale.x + step, scale.y + step});
+        if (scale.x + step > kPulseGrowth * start) step = -kPulseStep;
+        else if (scale.x + step < start) step = kPulseStep;
+    }
+}
+
+void TutorialRevive::Close() {
+    revive->onClick.Remove(click_);
+    StopRoutine(animate);
+    Progress::tutorial().isReviveShown = true;
+    engine::GameTime().timeScale = 1;
+    if (back) back->SetActive(false);
+    if (window) window->SetActive(false);
+}

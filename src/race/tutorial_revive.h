@@ -1,0 +1,34 @@
+// Points at the revive button the first time it shows: the game stops and the button pulses
+// until it is pressed.
+#pragma once
+
+#include "engine/core/component.h"
+#include "engine/core/event.h"
+#include "engine/core/routine.h"
+
+namespace engine {
+class Animation;
+class Button;
+class GameObject;
+}  // namespace engine
+
+class TutorialRevive : public engine::Component {
+public:
+    static constexpr float kPulseStep = 0.01f;
+    static constexpr float kPulseGrowth = 1.14f;
+
+    engine::Button* revive = nullptr;
+    engine::Animation* reviveAnim = nullptr;
+    engine::GameObject* back = nullptr;
+    engine::GameObject* window = nullptr;
+
+    void Start() override;
+
+private:
+    engine::Routine WaitForButton();
+    engine::Routine Pulse();
+    void Close();
+
+    engine::RoutineId animate{};
+    engine::EventToken click_ = 0;
+};
