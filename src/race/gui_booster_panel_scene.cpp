@@ -10,6 +10,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_factory.h"
+#include "race/hud_bar.h"
 #include "game/string_extensions.h"
 #include "race/gui_view.h"
 #include "race/i_gui_booster_panel.h"
@@ -67,29 +68,15 @@ engine::Animation* ScaleClip(GameObject* object, std::string name, float from, f
 }
 
 engine::Slider* ChargeSlider(GameObject* parent, Vec2 position, Vec2 size) {
-    engine::Image* track = engine::CreateImage(parent, "ChargeSlider", kHud, "bar_track", kCentre, position, size);
-    track->type = engine::ImageType::Sliced;
-    track->border[0] = track->border[1] = track->border[2] = track->border[3] = 20;
-    track->borderScale = size.y / 48;
-    track->raycastTarget = false;
-    GameObject* area = engine::CreateRect(&track->gameObject(), "Fill Area");
-    engine::RectOf(*area).Stretch(6, 6, 6, 6);
-    engine::Image* bar = engine::CreateImage(area, "Fill", kHud, "bar_fill", kCentre, {}, {10, 10}, kCharge);
-    bar->type = engine::ImageType::Sliced;
-    bar->border[0] = bar->border[1] = bar->border[2] = bar->border[3] = 14;
-    bar->borderScale = size.y / 48;
-    bar->raycastTarget = false;
-    Picture(&track->gameObject(), "Pips", "charge_pips", {}, size);
-    auto* slider = track->gameObject().AddComponent<engine::Slider>();
-    slider->fillRect = &engine::RectOf(bar->gameObject());
-    slider->SetInteractable(false);
-    slider->colors.disabled = Color::White();
+    engine::Slider* slider = HudBar(parent, "ChargeSlider", kCentre, position, size, kCharge, {6, 6, 6, 6});
+    Picture(&slider->gameObject(), "Pips", "charge_pips", {}, size);
     slider->SetValue(0, false);
     return slider;
 }
 
 void BuildBlock(IGUIBoosterPanel::Block& block, GameObject* panel, std::string name, std::string_view icon, float x) {
     GameObject* holder = engine::CreateRect(panel, name, kCentre, {x, 110}, {260, 300});
+    block.holder = holder;
     ScaleClip(holder, IGUIBoosterPanel::kFullClip, 1, 1.15f, 1, 0.35f);
     block.buyBtn = RoundButton(holder, "_buy" + name + "Btn", icon, {0, 30}, 170);
     GameObject* button = &block.buyBtn->gameObject();
@@ -137,8 +124,8 @@ void BuildBoosterPanel(GUIView& view, GameObject* root) {
     BuildBlock(panel->restore, object, "Restore", "icon_repair", -190);
     BuildBlock(panel->berserker, object, "Berserker", "icon_berserk", 190);
     panel->_back->SetActive(false);
-    panel->restore.buyBtn->gameObject().SetActive(false);
-    panel->berserker.buyBtn->gameObject().SetActive(false);
+    panel->restore.holder->SetActive(false);
+    panel->berserker.holder->SetActive(false);
     if (view.goBtn) panel->goBtn = ScaleClip(&view.goBtn->gameObject(), IGUIBoosterPanel::kGoClip, 0.6f, 1.08f, 1, 0.3f);
 
     // The tutorial's shade lies under the revive button, its hint above it.

@@ -18,6 +18,7 @@
 #include "race/gui_fly_icon.h"
 #include "race/gui_logic.h"
 #include "race/gui_view.h"
+#include "race/hud_bar.h"
 #include "race/i_gui_container.h"
 #include "race/i_gui_controlls_button.h"
 #include "race/i_gui_controlls_messenger.h"
@@ -73,27 +74,6 @@ engine::Button* RoundButton(GameObject* parent, std::string name, std::string_vi
     button->targetGraphic = face;
     if (!icon.empty()) Picture(&face->gameObject(), "Icon", icon, kCentre, {-3, 2}, {size * 0.56f, size * 0.56f});
     return button;
-}
-
-engine::Slider* BarSlider(GameObject* parent, std::string name, Vec2 anchor, Vec2 position, Vec2 size, Color fill) {
-    engine::Image* track = engine::CreateImage(parent, std::move(name), kHud, "bar_track", anchor, position, size);
-    track->type = engine::ImageType::Sliced;
-    track->border[0] = track->border[1] = track->border[2] = track->border[3] = 20;
-    track->borderScale = size.y / 48;
-    track->raycastTarget = false;
-    GameObject* area = engine::CreateRect(&track->gameObject(), "Fill Area");
-    engine::RectOf(*area).Stretch(6, 9, 9, 6);
-    engine::Image* bar = engine::CreateImage(area, "Fill", kHud, "bar_fill", kCentre, {}, {10, 10}, fill);
-    bar->type = engine::ImageType::Sliced;
-    bar->border[0] = bar->border[1] = bar->border[2] = bar->border[3] = 14;
-    bar->borderScale = size.y / 48;
-    bar->raycastTarget = false;
-    auto* slider = track->gameObject().AddComponent<engine::Slider>();
-    slider->fillRect = &engine::RectOf(bar->gameObject());
-    slider->SetInteractable(false);
-    slider->colors.disabled = Color::White();
-    slider->SetValue(1, false);
-    return slider;
 }
 
 // Grows the bar out of nothing when its booster starts; shrinks it back when the booster ends.
@@ -153,7 +133,7 @@ void BuildTop(GUIView& view, GameObject* top) {
     view.healthIcons[0] = &Picture(top, "CarIcon", "icon_car", kTopLeft, {70, -58}, {96, 72})->gameObject();
     view.healthIcons[1] = &Picture(top, "DriverIcon", "icon_driver", kTopLeft, {70, -58}, {72, 72})->gameObject();
     view.healthIcons[1]->SetActive(false);
-    view.healthSlider = BarSlider(top, "HealthBar", kTopLeft, {265, -58}, {260, 46}, kHealth);
+    view.healthSlider = HudBar(top, "HealthBar", kTopLeft, {265, -58}, {260, 46}, kHealth);
 
     struct Small {
         const char* name;
@@ -168,7 +148,7 @@ void BuildTop(GUIView& view, GameObject* top) {
     };
     float y = -110;
     for (const Small& s : smalls) {
-        *s.slider = BarSlider(top, s.name, kTopLeft, {285, y}, {220, 32}, s.color);
+        *s.slider = HudBar(top, s.name, kTopLeft, {285, y}, {220, 32}, s.color);
         Picture(&(*s.slider)->gameObject(), "Icon", s.icon, {0, 0.5f}, {-26, 0}, {40, 40});
         y -= 42;
     }
@@ -178,7 +158,7 @@ void BuildTop(GUIView& view, GameObject* top) {
     view.rocketsAnim = GrowingBar(view.rocketsSlider);
 
     view.gameProgressPanel = engine::CreateRect(top, "GameProgress", kTop, {-20, -52}, {390, 40});
-    view.playerSlider = BarSlider(view.gameProgressPanel, "PlayerSlider", kCentre, {}, {390, 40}, kProgress);
+    view.playerSlider = HudBar(view.gameProgressPanel, "PlayerSlider", kCentre, {}, {390, 40}, kProgress);
     view.playerSlider->SetValue(0, false);
     Picture(view.gameProgressPanel, "Finish", "flag", {1, 0.5f}, {18, 16}, {44, 56});
     view.bestPositionTransform =
@@ -275,7 +255,7 @@ void BuildResult(GUIView& view, GameObject* root) {
     Picture(window, "Coin", "coin", kTop, {40, y - 10}, {50, 50});
     view.allPaymentText = Label(window, "Total", "0", 48, kTop, {170, y - 10}, {160, 56}, engine::TextAnchor::MiddleRight);
 
-    view.distanceSlider = BarSlider(window, "DistanceSlider", kCentre, {-20, -150}, {520, 36}, kProgress);
+    view.distanceSlider = HudBar(window, "DistanceSlider", kCentre, {-20, -150}, {520, 36}, kProgress);
     view.distanceSlider->SetValue(0, false);
     Picture(&view.distanceSlider->gameObject(), "Finish", "flag", {1, 0.5f}, {20, 18}, {40, 52});
     view.playerAvatar = &Picture(&view.distanceSlider->gameObject(), "Avatar", "icon_driver", {0, 0.5f}, {0, 40}, {56, 56})->gameObject();

@@ -104,13 +104,14 @@ void IGUIBoosterPanel::ShowBoosters(bool show) {
 engine::Routine IGUIBoosterPanel::HideLater() {
     co_await engine::WaitRealSeconds{kHideDelay};
     Show(_back, false);
-    Show(restore.buyBtn, false);
-    Show(berserker.buyBtn, false);
+    Show(restore.holder, false);
+    Show(berserker.holder, false);
 }
 
 void IGUIBoosterPanel::ShowBlock(Block& block, int stock) {
     block.charge = 0;
     block.buyed = false;
+    Show(block.holder, true);
     if (block.slider) block.slider->SetValue(0, false);
     if (block.buyBtn) {
         Show(block.buyBtn, true);

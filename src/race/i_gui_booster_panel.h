@@ -35,6 +35,8 @@ public:
 
     // One booster's widgets and state.
     struct Block {
+        // Everything of the block: hidden until the panel shows it.
+        engine::GameObject* holder = nullptr;
         engine::Button* buyBtn = nullptr;
         engine::GameObject* buyBtnNEW = nullptr;
         engine::Text* textNEW = nullptr;

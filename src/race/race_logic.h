@@ -123,6 +123,10 @@ private:
     // Adds the stretch since the last change between riding and running to its statistic.
     void CountRideOrRun();
     void CreditCoins();
+    // Credits the race, counts its last ride or run and returns the distance reached.
+    int SettleRace();
+    // The race's coins to the score board, and the distance.
+    void SubmitScores(int distance);
     // The scene's HUD while the race has one.
     GUILogic* Gui() const;
     // The HUD icon of a pick-up flies from the driver.

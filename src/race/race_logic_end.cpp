@@ -51,6 +51,22 @@ void RaceLogic::CreditCoins() {
     Progress::game().candy += candyOnLevel;
 }
 
+int RaceLogic::SettleRace() {
+    reviveShowed = false;
+    CreditCoins();
+    CountRideOrRun();
+    Progress::Statistics& statistics = Progress::statistics();
+    statistics.distanceMaxReachedPrevious = statistics.distanceMaxReached;
+    return static_cast<int>(LevelGenerator::DistanceWithoutBonusAndLoop(DriverX()));
+}
+
+void RaceLogic::SubmitScores(int distance) {
+    Progress::Statistics& statistics = Progress::statistics();
+    statistics.highscoreLeaderboard += collectedCoins_ + _enemmyKilledCoins + distanceCoins_;
+    GameCenter::Instance().SubmitScore(statistics.highscoreLeaderboard);
+    GameCenter::Instance().SubmitDistance(distance);
+}
+
 void RaceLogic::player_OnDie() {
     // The race is credited once, whatever raises the death again.
     if (playerDead) return;
@@ -60,13 +76,8 @@ void RaceLogic::player_OnDie() {
         gui->SetReviveMenu(false, 0);
         gui->IsPlayerDie = true;
     }
-    reviveShowed = false;
-    CreditCoins();
-    CountRideOrRun();
-
+    const int d = SettleRace();
     Progress::Statistics& statistics = Progress::statistics();
-    statistics.distanceMaxReachedPrevious = statistics.distanceMaxReached;
-    const int d = static_cast<int>(LevelGenerator::DistanceWithoutBonusAndLoop(DriverX()));
     int deathType = 0;
     if (d >= statistics.distanceMaxReached) {
         statistics.distanceMaxReached = d;
@@ -80,9 +91,7 @@ void RaceLogic::player_OnDie() {
     playerDead = true;
     if (_finishPosition > 0) LogProgressShare(static_cast<float>(d) / _finishPosition);
 
-    statistics.highscoreLeaderboard += collectedCoins_ + _enemmyKilledCoins + distanceCoins_;
-    GameCenter::Instance().SubmitScore(statistics.highscoreLeaderboard);
-    GameCenter::Instance().SubmitDistance(d);
+    SubmitScores(d);
     AnalyticsManagerPellwick::LogEvent("Level Played", "Distance", std::to_string(d / 1000 * 1000), -1);
 
     // The coins are the player's now, even if the game is closed before the next screen.
@@ -96,20 +105,13 @@ void RaceLogic::player_OnDie() {
 void RaceLogic::EndGame() {
     if (playerDead) return;
     if (GUILogic* gui = Gui()) gui->IsPlayerDie = true;
-    reviveShowed = false;
-    CreditCoins();
-    CountRideOrRun();
-
+    const int d = SettleRace();
     Progress::Statistics& statistics = Progress::statistics();
-    statistics.distanceMaxReachedPrevious = statistics.distanceMaxReached;
-    const int d = static_cast<int>(LevelGenerator::DistanceWithoutBonusAndLoop(DriverX()));
     if (d > statistics.distanceMaxReached) statistics.distanceMaxReached = d;
 
     StartRoutine(EndEvents());
     playerDead = true;
-    statistics.highscoreLeaderboard += collectedCoins_ + _enemmyKilledCoins + distanceCoins_;
-    GameCenter::Instance().SubmitScore(statistics.highscoreLeaderboard);
-    GameCenter::Instance().SubmitDistance(d);
+    SubmitScores(d);
 
     Progress::game().tripIsEnded = true;
     Progress::Save();
