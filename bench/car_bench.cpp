@@ -17,6 +17,8 @@
 #include "vehicle/car_teleport.h"
 #include "vehicle/vehicle_templates.h"
 
+#include "step_timer.h"
+
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -29,27 +31,6 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int kWarmUpFrames = 300;
 constexpr float kStartX = -20;
-
-struct StepTimer {
-    Clock::time_point start;
-    double seconds = 0;
-};
-class StepStart : public engine::EngineSystem {
-public:
-    explicit StepStart(StepTimer& t) : timer_(t) {}
-    void FixedStep(float) override { timer_.start = Clock::now(); }
-
-private:
-    StepTimer& timer_;
-};
-class StepEnd : public engine::EngineSystem {
-public:
-    explicit StepEnd(StepTimer& t) : timer_(t) {}
-    void FixedStep(float) override { timer_.seconds += std::chrono::duration<double>(Clock::now() - timer_.start).count(); }
-
-private:
-    StepTimer& timer_;
-};
 
 void BM_CarOnTestTrack(benchmark::State& state) {
     const int vehicle = static_cast<int>(state.range(0));

@@ -8,8 +8,11 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/prefs/preferences.h"
+#include "game/entrance.h"
 #include "game/game_scenes.h"
 #include "race/race_logic.h"
+
+#include "step_timer.h"
 
 #include <benchmark/benchmark.h>
 
@@ -28,31 +31,6 @@ constexpr int kTrackUnits = 10000;
 constexpr int kWarmUpUnits = 600;
 constexpr int kAssemblyFrames = 200;
 
-// Two systems around the physics world: the first marks the start of each step, the second
-// adds up the time since.
-struct StepTimer {
-    Clock::time_point start;
-    double seconds = 0;
-};
-class StepStart : public engine::EngineSystem {
-public:
-    explicit StepStart(StepTimer& t) : timer_(t) {}
-    void FixedStep(float) override { timer_.start = Clock::now(); }
-
-private:
-    StepTimer& timer_;
-};
-class StepEnd : public engine::EngineSystem {
-public:
-    explicit StepEnd(StepTimer& t) : timer_(t) {}
-    void FixedStep(float) override {
-        timer_.seconds += std::chrono::duration<double>(Clock::now() - timer_.start).count();
-    }
-
-private:
-    StepTimer& timer_;
-};
-
 void BM_FlyThrough(benchmark::State& state) {
     engine::Log::SetConsoleEnabled(false);
     engine::ClosePreferences();
@@ -65,6 +43,10 @@ void BM_FlyThrough(benchmark::State& state) {
     engine.AddSystem(&start);  // before the physics world, which the scene makes
 
     RegisterGameScenes();
+    // The level alone: the bare placeholder flies it, with no car and no HUD.
+    Entrance::useSettings = true;
+    Entrance::useCar = false;
+    Entrance::useGUI = false;
     engine.scenes().LoadScene("Trip");
     for (int i = 0; i < kAssemblyFrames; ++i) engine.RunFrame();
     engine.AddSystem(&end);
