@@ -65,6 +65,8 @@ int main(int argc, char** argv) {
     app.add_option("--scene", options.scene, "Start in this scene instead of \"Splash\"");
     app.add_option("--data-dir", options.dataDir, "Folder where progress is kept (default: $XDG_DATA_HOME/dustrun)");
     app.add_option("--screenshot", options.screenshot, "Draw one frame of the scene offscreen to this PNG file and exit");
+    app.add_option("--location", options.location, "Background of the race, 1 to 5 (default 1, the desert)")
+        ->check(CLI::Range(1, 5));
     app.add_flag("--dump-progress", options.dumpProgress, "Print every stored progress key with its value and exit");
     CLI11_PARSE(app, argc, argv);
     options.seedGiven = app.count("--seed") > 0;

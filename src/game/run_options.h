@@ -14,6 +14,7 @@ struct RunOptions {
     std::string dataDir;
     std::string screenshot;
     bool dumpProgress = false;
+    int location = 1;  // background of the race: 1 desert ... 5
 
     static constexpr long kDefaultHeadlessFrames = 3600;
 
