@@ -8,6 +8,7 @@
 #include "game/run_options.h"
 #include "progress/progress.h"
 #include "race/race_logic.h"
+#include "race/race_run.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
@@ -42,7 +43,13 @@ struct RaceReport {
 RaceReport ReadRace() {
     RaceLogic* race = RaceLogic::instance();
     if (!race) return {};
-    return {true, race->LevelDistance(), race->allCoins()};
+    // After the end the driver's body may lie anywhere; the race ended where he died.
+    if (race->playerDead) {
+        const RaceLogic::Settlement& settled = race->settlement();
+        return {true, static_cast<float>(settled.distance),
+                settled.collectedCoins + settled.enemyKilledCoins + settled.distanceCoins};
+    }
+    return {true, race->LevelDistance(), race->collectedCoins() + race->enemyKilledCoins() + race->distanceCoins()};
 }
 
 void PrintReport(engine::Engine& engine, const RaceReport& race, double seconds) {
@@ -50,6 +57,17 @@ void PrintReport(engine::Engine& engine, const RaceReport& race, double seconds)
     if (race.racing) fmt::print("distance: {:.0f}\nrace coins: {}\n", race.distance, race.coins);
     fmt::print("coins: {}\nframes: {}\ngame time: {:.2f} s\nwall time: {:.3f} s\n", Progress::game().currency,
                t.frameCount, t.time, seconds);
+}
+
+// One line for a --race run: how it ended, the race's counters, and what it took.
+void PrintRaceReport(engine::Engine& engine, std::string_view kind, const RaceRun::Report& race, double seconds) {
+    const engine::Time& t = engine.time();
+    fmt::print(
+        "race={} mode={} end={} distance={} coins={} collected={} enemy={} distanceCoins={} result={} kills={} "
+        "frames={} game={:.2f}s real={:.3f}s\n",
+        kind, race.endless ? "endless" : "campaign", RaceRun::EndName(race.end), race.distance,
+        race.collectedCoins + race.enemyKilledCoins + race.distanceCoins, race.collectedCoins, race.enemyKilledCoins,
+        race.distanceCoins, race.resultTotal, race.kills, t.frameCount, t.time, seconds);
 }
 
 }  // namespace
@@ -67,6 +85,10 @@ int main(int argc, char** argv) {
     app.add_option("--screenshot", options.screenshot, "Draw one frame of the scene offscreen to this PNG file and exit");
     app.add_option("--location", options.location, "Background of the race, 1 to 5 (default 1, the desert)")
         ->check(CLI::Range(1, 5));
+    app.add_option("--race", options.race,
+                   "Play one race from the menu, then stop and print a one-line report: campaign (the lesson race "
+                   "on a fresh player, else the garage's GO) or endless (the menu's endless run)")
+        ->check(CLI::IsMember({"campaign", "endless"}));
     app.add_flag("--dump-progress", options.dumpProgress, "Print every stored progress key with its value and exit");
     CLI11_PARSE(app, argc, argv);
     options.seedGiven = app.count("--seed") > 0;
@@ -89,6 +111,8 @@ int main(int argc, char** argv) {
         std::cerr << "unknown scene \"" << options.scene << "\"\n";
         return 2;
     }
+    RaceRun::Mode raceMode = RaceRun::Mode::Campaign;
+    RaceRun* raceRun = RaceRun::ParseMode(options.race, raceMode) ? &RaceRun::Create(raceMode) : nullptr;
     engine.scenes().LoadScene(options.scene);
     std::unique_ptr<engine::EngineSystem> platform = AttachPlatform(engine, options);
     if (platform) engine.AddSystem(platform.get());
@@ -96,14 +120,21 @@ int main(int argc, char** argv) {
     const long frames = options.frames >= 0          ? options.frames
                         : !options.screenshot.empty() ? kScreenshotFrames
                         : platform                    ? -1
+                        : raceRun                     ? RunOptions::kDefaultRaceFrames
                                                       : RunOptions::kDefaultHeadlessFrames;
     const auto started = std::chrono::steady_clock::now();
     for (long i = 0; (frames < 0 || i < frames) && !engine.application().quitRequested(); ++i) engine.RunFrame();
     const bool screenshotFailed =
         !options.screenshot.empty() && !static_cast<engine::OffscreenPlatform*>(platform.get())->SavePng(options.screenshot);
     const RaceReport race = ReadRace();
+    const RaceRun::Report raced = raceRun ? raceRun->report : RaceRun::Report{};
     engine.Shutdown();
     if (platform) engine.RemoveSystem(platform.get());
-    PrintReport(engine, race, std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    if (raceRun) {
+        PrintRaceReport(engine, options.race, raced, seconds);
+        return raced.end == RaceRun::End::Death || raced.end == RaceRun::End::Won ? 0 : 1;
+    }
+    PrintReport(engine, race, seconds);
     return screenshotFailed ? 1 : 0;
 }

@@ -14,9 +14,13 @@ struct RunOptions {
     std::string dataDir;
     std::string screenshot;
     bool dumpProgress = false;
+    // "campaign" or "endless": play one race from the menu, then stop; empty for a normal run.
+    std::string race;
     int location = 1;  // background of the race: 1 desert ... 5
 
     static constexpr long kDefaultHeadlessFrames = 3600;
+    // The safety cap of a --race run: half an hour of frames.
+    static constexpr long kDefaultRaceFrames = 108000;
 
     static RunOptions& current();
 };

@@ -15,6 +15,7 @@
 #include "race/gui_view.h"
 #include "race/i_gui_booster_panel.h"
 #include "race/i_gui_container.h"
+#include "race/tutorial_boosters.h"
 #include "race/tutorial_revive.h"
 
 #include <string>
@@ -108,6 +109,26 @@ void BuildNoVideo(IGUIBoosterPanel& panel, GameObject* root) {
     panel.NoVideo = holder;
 }
 
+void BuildBoostersTutorial(GUIView& view, IGUIBoosterPanel& panel, GameObject* root, engine::Image* shade) {
+    GameObject* object = engine::CreateRect(root, "TutorialBoosters");
+    engine::RectOf(*object).Stretch();
+    engine::Image* window = engine::CreateImage(object, "window", "Interface", "panel", kCentre, {0, 318}, {760, 76});
+    window->type = engine::ImageType::Sliced;
+    window->border[0] = window->border[1] = window->border[2] = window->border[3] = 30;
+    Label(&window->gameObject(), "Text", StringExtensions::Localize("USE YOUR FREE BOOSTERS"), 38, {}, {720, 56});
+    window->gameObject().SetActive(false);
+
+    // The lesson decides at activation whether it runs: everything must be in place by then.
+    object->SetActive(false);
+    auto* tutorial = object->AddComponent<TutorialBoosters>();
+    tutorial->window = &window->gameObject();
+    tutorial->block = &shade->gameObject();
+    tutorial->objGO = view.goBtn ? &view.goBtn->gameObject() : nullptr;
+    tutorial->goAnim = panel.goBtn;
+    tutorial->panel = &panel;
+    object->SetActive(true);
+}
+
 }  // namespace
 
 void BuildBoosterPanel(GUIView& view, GameObject* root) {
@@ -115,6 +136,11 @@ void BuildBoosterPanel(GUIView& view, GameObject* root) {
     engine::RectOf(*object).Stretch();
     auto* panel = object->AddComponent<IGUIBoosterPanel>();
     view.container->interface_Boosters = panel;
+    // The boosters lesson's shade lies under the panel's blocks, so that only they take the pointer.
+    engine::Image* boostersShade =
+        engine::CreateImage(object, "TutorialBoostersBlock", "", "", kCentre, {}, {10, 10}, {0, 0, 0, 0.35f});
+    engine::RectOf(boostersShade->gameObject()).Stretch();
+    boostersShade->gameObject().SetActive(false);
 
     engine::Image* back = engine::CreateImage(object, "_back", "Interface", "panel", kCentre, {0, 100}, {780, 360});
     back->type = engine::ImageType::Sliced;
@@ -151,4 +177,5 @@ void BuildBoosterPanel(GUIView& view, GameObject* root) {
     tutorial->window->SetActive(false);
 
     BuildNoVideo(*panel, object);
+    BuildBoostersTutorial(view, *panel, object, boostersShade);
 }

@@ -73,7 +73,11 @@ void IGUIBoosterPanel::SetUpForRace() {
 }
 
 void IGUIBoosterPanel::AttachEvents() {
-    if (ButNoVideoClose) ButNoVideoClose->onClick.Add([this] { Show(NoVideo, false); });
+    if (ButNoVideoClose)
+        ButNoVideoClose->onClick.Add([this] {
+            Audio::PlayAction(Audio::Action::OnClickExit);
+            Show(NoVideo, false);
+        });
     if (restore.buyBtn) restore.buyBtn->onClick.Add([this] { PressBuyRestore(); });
     if (berserker.buyBtn) berserker.buyBtn->onClick.Add([this] { PressBuyBerserker(); });
     if (restore.videoBtn) restore.videoBtn->onClick.Add([this] { videoCallRestore(); });
@@ -148,12 +152,8 @@ void IGUIBoosterPanel::Buy(Block& block, int& stock, const Action& act, bool for
     const bool fromStock = !force && stock > 0;
     if (!force) {
         if (block.charge >= kMaxCharges) return;
-        if (!fromStock) {
-            int& currency = Progress::game().currency;
-            if (currency < block.price) return;
-            currency -= block.price;
-            Audio::PlayAction(Audio::Action::OnBuyItem);
-        }
+        // The price is a label here: coins are never taken on this panel.
+        if (!fromStock && Progress::game().currency < block.price) return;
     }
     act();
     ++block.charge;

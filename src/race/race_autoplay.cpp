@@ -6,7 +6,11 @@
 #include "engine/physics/physics_2d.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "game/game.h"
+#include "engine/ui/button.h"
+#include "progress/progress.h"
 #include "race/gui_logic.h"
+#include "race/gui_view.h"
+#include "race/i_gui_booster_panel.h"
 #include "race/race_logic.h"
 #include "race/tutorial_gui.h"
 #include "vehicle/car_controller.h"
@@ -66,27 +70,62 @@ void RaceAutoplay::Update() {
         input.SetKey(Key::Space, false);
         jumpDown_ = false;
     }
-    // Before the start the bot presses GO, as a player would.
     if (Game::currentState() == gameState::PreRace) {
-        GUILogic* gui = GUILogic::instance();
-        if (gui && gui->model) gui->model->OnGoClick();
+        UsePanel();
         return;
     }
     if (Game::currentState() != gameState::Race) return;
+    if (TakeRevive()) return;
 
     // The first race's hints wait for a press of each button.
     const bool lesson = TutorialGUI::instance() != nullptr;
     ++sinceJump_;
-    if (sinceJump_ >= kJumpPause && (lesson || WantsJump())) {
+    // Held up by something it did not see coming, it jumps as a player would.
+    stuckFrames_ = Speed() < kStuckSpeed ? stuckFrames_ + 1 : 0;
+    if (sinceJump_ >= kJumpPause && (lesson || stuckFrames_ > kJumpPause || WantsJump())) {
         input.SetKey(Key::Space, true);
         jumpDown_ = true;
         sinceJump_ = 0;
     }
 
     // Fire goes down once per press; let go briefly now and then so that the car fires again.
-    const bool hold = (lesson || TargetAhead()) && fireFrames_ < kFireHold;
+    // In the boss fight it keeps firing: the boss hovers out of the bot's short look ahead.
+    const RaceLogic* race = RaceLogic::instance();
+    const bool boss = race && race->isMainBoss;
+    const bool hold = (lesson || boss || TargetAhead()) && fireFrames_ < kFireHold;
     fireFrames_ = hold ? fireFrames_ + 1 : 0;
     if (hold != input.GetKey(Key::LeftCtrl)) input.SetKey(Key::LeftCtrl, hold);
+}
+
+void RaceAutoplay::UsePanel() {
+    if (++sincePanel_ < kPanelPause) return;
+    sincePanel_ = 0;
+    GUILogic* gui = GUILogic::instance();
+    GUIView* view = gui ? gui->view.Get() : nullptr;
+    if (!view || !gui->model) return;
+    const Progress::Game& game = Progress::game();
+    if (!panel_.IsValid()) panel_ = view->gameObject().GetComponentInChildren<IGUIBoosterPanel>(true);
+    if (IGUIBoosterPanel* panel = panel_.Get()) {
+        const auto pressable = [](const IGUIBoosterPanel::Block& block, int stock) {
+            return stock > 0 && !block.buyed && block.buyBtn && block.buyBtn->gameObject().activeInHierarchy() &&
+                   block.buyBtn->interactable();
+        };
+        if (pressable(panel->restore, game.boostRepair)) return panel->restore.buyBtn->Press();
+        if (pressable(panel->berserker, game.boostBerserk)) return panel->berserker.buyBtn->Press();
+    }
+    // GO shows once the panel is up, or later while a lesson holds it back.
+    if (view->goBtn && view->goBtn->gameObject().activeInHierarchy()) view->goBtn->Press();
+}
+
+bool RaceAutoplay::TakeRevive() {
+    IGUIBoosterPanel* panel = panel_.Get();
+    engine::Button* revive = panel ? panel->_buyReviveBtn : nullptr;
+    if (!revive || !revive->gameObject().activeInHierarchy() || !revive->interactable()) {
+        sinceRevive_ = 0;
+        return false;
+    }
+    if (++sinceRevive_ >= kPanelPause) revive->Press();
+    return true;
 }
 
 void RaceAutoplay::OnDisable() {

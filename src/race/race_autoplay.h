@@ -3,6 +3,9 @@
 #pragma once
 
 #include "engine/core/component.h"
+#include "engine/core/ref.h"
+
+class IGUIBoosterPanel;
 
 class RaceAutoplay : public engine::Component {
 public:
@@ -16,15 +19,27 @@ public:
     // Frames between two jumps, and how long fire is held before it is pressed again.
     static constexpr int kJumpPause = 40;
     static constexpr int kFireHold = 20;
+    // Slower than this, units per second, the car counts as held up.
+    static constexpr float kStuckSpeed = 1;
+    // Frames between two presses on the booster panel, about a player's pace.
+    static constexpr int kPanelPause = 12;
 
     void Update() override;
     void OnDisable() override;
 
 private:
+    // Before GO: the boosters in stock go on the car, one press at a time, then GO.
+    void UsePanel();
+    // The revive offer is taken when it shows; true while it is up.
+    bool TakeRevive();
     bool WantsJump() const;
     bool TargetAhead() const;
 
     int sinceJump_ = kJumpPause;
+    int sincePanel_ = 0;
+    int stuckFrames_ = 0;
+    int sinceRevive_ = 0;
+    engine::Ref<IGUIBoosterPanel> panel_;
     int fireFrames_ = 0;
     bool jumpDown_ = false;
 };

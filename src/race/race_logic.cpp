@@ -52,7 +52,8 @@ engine::Vec2 StartPosition(float x) {
     constexpr float kProbeHeight = 200;
     const engine::LayerMask ground = engine::Physics2D::GetMask({"Ground"});
     const auto hit = engine::Physics2D::Raycast({x, kProbeHeight}, {0, -1}, 2 * kProbeHeight, ground);
-    return {x, hit ? hit.point.y + RaceLogic::kStartClearance : 0.0f};
+    const float clearance = RideHeight(Progress::game().activeCar) + RaceLogic::kStartClearance;
+    return {x, hit ? hit.point.y + clearance : 0.0f};
 }
 
 }  // namespace
@@ -260,8 +261,24 @@ void RaceLogic::Update() {
         driverSwitchedOn_ = true;
         player->Enabled(true);
     }
-    if (player->transform().position().y < startPos.y - kOutOfLevelDepth) player->Death();
+    if (LeftTheLevel()) {
+        if (CarController* c = car.Get(); c && playerIsInCar) c->Break(true);
+        player->Death();
+        return;
+    }
     SetDistanceCoins(static_cast<int>(LevelDistance() / kDistancePerCoin));
+}
+
+bool RaceLogic::LeftTheLevel() const {
+    const engine::Vec3 at = player->transform().position();
+    if (at.y < startPos.y - kOutOfLevelDepth) return true;
+    const LevelGenerator* level = LevelGenerator::instance();
+    if (!level || level->levelPatterns.empty()) return false;
+    if (at.x < level->levelPatterns.front().minX) return true;
+    // An endless run never runs out; a campaign track does once its list is used up.
+    const bool trackEnds =
+        level->levelType != GameScene::TripEndless && level->levelNode.patternNames.empty() && !level->patternIsLooped;
+    return trackEnds && at.x > level->lastPosition.x - kLevelEndMargin;
 }
 
 void RaceLogic::car_In() {

@@ -36,10 +36,13 @@ public:
     // Seconds between the driver's death (or the boss's) and what follows it.
     static constexpr float kEndDelay = 3;
     static constexpr float kEndlessStartX = 15000;
-    // Height of the car's hull centre above the ground where it starts.
-    static constexpr float kStartClearance = 2;
-    // Below this a driver has left the level for good (off its end or through a gap) and dies.
+    // The car starts this high above its own ride height, set down on the ground.
+    static constexpr float kStartClearance = 0.3f;
+    // Below this a driver has left the level for good (through a gap) and dies.
     static constexpr float kOutOfLevelDepth = 300;
+    // A campaign track ends with its last pattern: this far before its end the car brakes and the
+    // driver's race is over, so that nobody drives off into nothing.
+    static constexpr float kLevelEndMargin = 12;
 
     // The active controller, else the scene's one; null when the scene has none.
     static RaceLogic* instance();
@@ -80,6 +83,17 @@ public:
     int allCoins() const { return allCoins_; }
     // How far the driver has come in this race, bonus and looped patterns left out.
     float LevelDistance() const;
+    // What the end of the race credited: the counters as they stood then (kills landing later are
+    // not paid), and the level distance it ended at, with which the best distance is measured.
+    struct Settlement {
+        int collectedCoins = 0;
+        int enemyKilledCoins = 0;
+        int distanceCoins = 0;
+        int distance = 0;
+    };
+    const Settlement& settlement() const { return settlement_; }
+    // Enemies whose kill reward came in during this race.
+    int kills() const { return kills_; }
     void SetCollectedCoins(int value);
     void SetEnemyKilledCoins(int value);
     void SetDistanceCoins(int value);
@@ -120,6 +134,8 @@ private:
     void Unsubscribe();
     void RecountTotal();
     float DriverX() const;
+    // Off the start of the track, off the end of a campaign track, or fallen through it.
+    bool LeftTheLevel() const;
     // Adds the stretch since the last change between riding and running to its statistic.
     void CountRideOrRun();
     void CreditCoins();
@@ -143,6 +159,8 @@ private:
     int _enemmyKilledCoins = 0;
     int distanceCoins_ = 0;
     int allCoins_ = 0;
+    Settlement settlement_;
+    int kills_ = 0;
     bool subscribed_ = false;
     engine::EventToken carDie_ = 0, playerIn_ = 0, playerOut_ = 0, playerDie_ = 0;
     engine::EventToken carHealth_ = 0, carRefresh_ = 0, carBerserker_ = 0, carRockets_ = 0, playerHealth_ = 0;

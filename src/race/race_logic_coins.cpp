@@ -42,6 +42,7 @@ void RaceLogic::Collect(CollectibleItemType cType, int cAmount) {
             break;
         case CollectibleItemType::EnemyCoins:
             SetEnemyKilledCoins(_enemmyKilledCoins + cAmount);
+            ++kills_;
             if (playerInHouse) {
                 ++statistics.killsInHouse;
                 GameCenter::Instance().CheckExplorer(statistics.killsInHouse);

@@ -57,7 +57,9 @@ int RaceLogic::SettleRace() {
     CountRideOrRun();
     Progress::Statistics& statistics = Progress::statistics();
     statistics.distanceMaxReachedPrevious = statistics.distanceMaxReached;
-    return static_cast<int>(LevelGenerator::DistanceWithoutBonusAndLoop(DriverX()));
+    const int reached = static_cast<int>(LevelGenerator::DistanceWithoutBonusAndLoop(DriverX()));
+    settlement_ = {collectedCoins_, _enemmyKilledCoins, distanceCoins_, reached};
+    return reached;
 }
 
 void RaceLogic::SubmitScores(int distance) {

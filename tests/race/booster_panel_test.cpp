@@ -1,4 +1,4 @@
-// The boosters offered before GO: from stock, or bought with coins when the stock is out.
+// The boosters offered before GO: spent from stock, three charges each at most.
 #include "booster_race_fixture.h"
 
 #include "engine/ui/slider.h"
@@ -6,19 +6,15 @@
 
 namespace {
 
-TEST_F(BoosterRaceTest, ARepairBoughtWithCoinsTakesItsPriceAndRepairsAtGo) {
+TEST_F(BoosterRaceTest, WithoutStockTheButtonDoesNothingAndTakesNoCoins) {
     Progress::game().currency = 1200;
     Progress::game().boostRepair = 0;
     StartRace();
     ASSERT_TRUE(panel->restore.priceText->gameObject().activeSelf()) << "out of stock the price shows";
     for (int press = 0; press < 3; ++press) panel->restore.buyBtn->Press();
-    EXPECT_EQ(Progress::game().currency, 200) << "the third repair is not affordable";
-    EXPECT_EQ(Car()->BestoreCharge, 2);
-    EXPECT_EQ(Progress::statistics().boostersUsed, 2);
-
-    PressGo();
+    EXPECT_EQ(Progress::game().currency, 1200);
     EXPECT_EQ(Car()->BestoreCharge, 0);
-    EXPECT_FLOAT_EQ(Car()->RestoredValue, 2 * Car()->RestoreHealthVelue) << "both charges went to the shield";
+    EXPECT_EQ(Progress::statistics().boostersUsed, 0);
 }
 
 TEST_F(BoosterRaceTest, PricesDoubleAfterTheCampaign) {

@@ -1,0 +1,131 @@
+#include "race/race_run.h"
+
+#include "audio/audio.h"
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/ui/text.h"
+#include "game/game.h"
+#include "progress/game_energy.h"
+#include "progress/progress.h"
+#include "race/gui_logic.h"
+#include "race/gui_view.h"
+#include "race/race_logic.h"
+#include "race/tutorial_logic.h"
+
+#include <charconv>
+
+RaceRun& RaceRun::Create(Mode mode) {
+    engine::GameObject* object = engine::GameObject::Create(kObjectName);
+    engine::DontDestroyOnLoad(object);
+    auto* run = object->AddComponent<RaceRun>();
+    run->mode = mode;
+    return *run;
+}
+
+bool RaceRun::ParseMode(std::string_view text, Mode& mode) {
+    if (text == "campaign") mode = Mode::Campaign;
+    else if (text == "endless") mode = Mode::Endless;
+    else return false;
+    return true;
+}
+
+std::string_view RaceRun::EndName(End end) {
+    switch (end) {
+        case End::Death: return "death";
+        case End::Won: return "won";
+        case End::NoFuel: return "no-fuel";
+        case End::None: break;
+    }
+    return "unfinished";
+}
+
+void RaceRun::Update() {
+    if (report.end != End::None) return;
+    if (!started_) {
+        // The menu is where a player starts from.
+        if (Game::currentState() == gameState::Menu) StartRace();
+        return;
+    }
+    Follow();
+}
+
+// What the menu's buttons do: the lesson race while it is pending, else the garage's GO (which
+// after the won campaign starts an endless run), or the menu's endless run.
+void RaceRun::StartRace() {
+    started_ = true;
+    if (mode == Mode::Endless) {
+        if (!GameEnergy::GetFuelForEndless()) {
+            engine::Log::Warning("Not enough fuel!");
+            Finish(End::NoFuel);
+            return;
+        }
+        Game::LoadLevel(GameScene::TripEndless);
+        return;
+    }
+    if (TutorialLogic::InitTutorial() && TutorialLogic::OnMenuPlayClick()) return;
+    Audio::PlayAction(Audio::Action::OnStartGame);
+    Progress::statistics().days += 1;
+    const bool endless = Progress::game().tripIsEnded;
+    if (!(endless ? GameEnergy::GetFuelForEndless() : GameEnergy::GetFuelForRace())) {
+        engine::Log::Warning("Not enough fuel!");
+        Finish(End::NoFuel);
+        return;
+    }
+    Game::LoadLevel(endless ? GameScene::TripEndless : GameScene::Trip);
+}
+
+void RaceRun::Follow() {
+    RaceLogic* race = RaceLogic::instance();
+    if (!race || !race->enabled()) return;
+    Snapshot(*race);
+    FollowHud();
+}
+
+void RaceRun::Snapshot(const RaceLogic& race) {
+    report.endless = Game::CurrentScene() == GameScene::TripEndless;
+    report.kills = race.kills();
+    if (race.playerDead) {
+        const RaceLogic::Settlement& settled = race.settlement();
+        report.collectedCoins = settled.collectedCoins;
+        report.enemyKilledCoins = settled.enemyKilledCoins;
+        report.distanceCoins = settled.distanceCoins;
+        report.distance = settled.distance;
+        return;
+    }
+    report.collectedCoins = race.collectedCoins();
+    report.enemyKilledCoins = race.enemyKilledCoins();
+    report.distanceCoins = race.distanceCoins();
+    report.distance = static_cast<int>(race.LevelDistance());
+}
+
+void RaceRun::FollowHud() {
+    if (!view_.IsValid())
+        if (GUILogic* gui = GUILogic::instance(); gui && gui->view.IsValid()) {
+            view_ = gui->view;
+            counted_ = view_->OnCountingEnded.Add([this] { countingEnded_ = true; });
+        }
+    if (countingEnded_) {
+        const engine::Text* total = view_.IsValid() ? view_->allPaymentText : nullptr;
+        if (total) {
+            const std::string& text = total->text();
+            std::from_chars(text.data(), text.data() + text.size(), report.resultTotal);
+        }
+        Finish(End::Death);
+    } else if (Game::currentState() == gameState::FinalComics) {
+        Finish(End::Won);
+    }
+}
+
+void RaceRun::Finish(End end) {
+    report.end = end;
+    Unsubscribe();
+    engine::Engine::Get().application().Quit();
+}
+
+void RaceRun::Unsubscribe() {
+    if (GUIView* view = view_.Get()) view->OnCountingEnded.Remove(counted_);
+    view_.Reset();
+}
+
+void RaceRun::OnDestroy() { Unsubscribe(); }

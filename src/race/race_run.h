@@ -1,0 +1,60 @@
+// One whole race for a run without a player: from the main menu it starts the race the way the
+// game's own buttons do (the lesson race on a fresh player, then the garage's GO; or the menu's
+// endless run), follows it to its end (the result window has counted, or the won campaign's
+// comics are due), keeps what the race did and asks the application to quit.
+#pragma once
+
+#include "engine/core/component.h"
+#include "engine/core/event.h"
+#include "engine/core/ref.h"
+
+#include <string_view>
+
+class GUIView;
+class RaceLogic;
+
+class RaceRun : public engine::Component {
+public:
+    static constexpr const char* kObjectName = "_raceRun";
+
+    enum class Mode { Campaign, Endless };
+    enum class End { None, Death, Won, NoFuel };
+
+    // What the race did; filled while it runs, final once `end` is set.
+    struct Report {
+        End end = End::None;
+        bool endless = false;
+        int distance = 0;
+        int collectedCoins = 0;
+        int enemyKilledCoins = 0;
+        int distanceCoins = 0;
+        // The total the result window counted up to; -1 when it never counted.
+        int resultTotal = -1;
+        int kills = 0;
+    };
+
+    // Makes the persistent object that plays one race of this kind.
+    static RaceRun& Create(Mode mode);
+    // Parses "campaign" or "endless".
+    static bool ParseMode(std::string_view text, Mode& mode);
+    static std::string_view EndName(End end);
+
+    Mode mode = Mode::Campaign;
+    Report report;
+
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    void StartRace();
+    void Follow();
+    void Snapshot(const RaceLogic& race);
+    void FollowHud();
+    void Finish(End end);
+    void Unsubscribe();
+
+    bool started_ = false;
+    engine::Ref<GUIView> view_;
+    engine::EventToken counted_ = 0;
+    bool countingEnded_ = false;
+};
