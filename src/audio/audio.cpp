@@ -3,6 +3,8 @@
 #include "audio/audio_action_manager.h"
 #include "audio/audio_manager.h"
 
+using Vantiro::Audio::AudioManager;
+
 std::shared_ptr<AudioAction> Audio::PlayAction(Action action) {
     auto handle = GetAction(action);
     if (handle) handle->InvokeAction();

@@ -5,6 +5,8 @@
 #include "engine/core/engine.h"
 #include "engine/sound/audio_source.h"
 
+using Vantiro::Audio::AudioManager;
+
 bool AudioAction::PlayedSource::stillOurs() const { return source && source->playSerial() == serial; }
 
 namespace {

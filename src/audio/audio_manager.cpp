@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+namespace Vantiro::Audio {
 namespace {
 
 engine::Ref<AudioManager> _instance;
@@ -49,6 +50,7 @@ engine::AudioSource* AudioManager::AddSource() {
 void AudioManager::Release(engine::AudioSource* source) {
     source->Stop();
     source->SetEnabled(false);
+    source->SetStreamed(false);
     stack_.push_back(source);
 }
 
@@ -90,14 +92,9 @@ engine::AudioSource* AudioManager::PlayBackgroundMusic(const std::shared_ptr<eng
     p_pausedBackground = false;
     if (backgroundMusic_ && backgroundMusic_->clip() && clip && backgroundMusic_->clip()->name() == clip->name())
         return backgroundMusic_;
-    if (backgroundMusic_ && backgroundMusic_->isPlaying()) {
-        // The old piece fades out under the new one instead of cutting.
-        fading_.push_back({backgroundMusic_, backgroundMusic_->volume(), kMusicFadeSeconds});
-        backgroundMusic_ = nullptr;
-    } else {
-        StopBackgroundMusic();
-    }
+    StopBackgroundMusic();
     backgroundMusic_ = GetFreeSource();
+    backgroundMusic_->SetStreamed(true);
     backgroundMusic_->SetClip(clip);
     backgroundMusic_->SetVolume(volume);
     backgroundMusic_->SetLoop(loop);
@@ -126,8 +123,6 @@ void AudioManager::Stop() {
 }
 
 void AudioManager::PauseBackgroundMusic() {
-    for (const Fading& f : fading_) Release(f.source);
-    fading_.clear();
     if (!backgroundMusic_) return;
     if (backgroundMusic_->isPlaying()) backgroundMusic_->Pause();
     p_pausedBackground = true;
@@ -140,8 +135,6 @@ void AudioManager::ResumeBackgroundMusic() {
 }
 
 void AudioManager::StopBackgroundMusic() {
-    for (const Fading& f : fading_) Release(f.source);
-    fading_.clear();
     if (!backgroundMusic_) return;
     Release(backgroundMusic_);
     backgroundMusic_ = nullptr;
@@ -179,17 +172,6 @@ void AudioManager::Update() {
         std::erase(allClips_, s);
         Release(s);
     }
-    const float dt = engine::GameTime().unscaledDeltaTime;
-    for (std::size_t i = 0; i < fading_.size();) {
-        Fading& f = fading_[i];
-        f.left -= dt;
-        if (f.left <= 0 || !f.source->isPlaying()) {
-            Release(f.source);
-            fading_[i] = fading_.back();
-            fading_.pop_back();
-            continue;
-        }
-        f.source->SetVolume(f.startVolume * f.left / kMusicFadeSeconds);
-        ++i;
-    }
 }
+
+}  // namespace Vantiro::Audio

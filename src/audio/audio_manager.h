@@ -13,14 +13,14 @@ namespace engine {
 class GameObject;
 }
 
+namespace Vantiro::Audio {
+
 class AudioManager : public engine::Component {
 public:
     static constexpr int kPoolSize = 50;
     // A burst of one clip (a volley of shots) plays at most this many copies; a new copy cuts
     // the oldest, so the mix does not clip.
     static constexpr int kMaxCopiesOfClip = 4;
-    // Replaced music fades out over this many seconds instead of cutting.
-    static constexpr float kMusicFadeSeconds = 0.4f;
 
     // Made on first use.
     static AudioManager& instance();
@@ -53,7 +53,7 @@ public:
     engine::AudioSource* backgroundMusic() const { return backgroundMusic_; }
     const std::vector<engine::AudioSource*>& allClips() const { return allClips_; }
     std::size_t freeSources() const { return stack_.size(); }
-    // Free, in use and music (fading music included).
+    // Free, in use and music.
     std::size_t sourceCount() const { return sourceCount_; }
     engine::Random& random() { return random_; }
 
@@ -66,18 +66,11 @@ private:
     void Release(engine::AudioSource* source);
     void LimitCopies(const engine::SoundClip* clip);
 
-    struct Fading {
-        engine::AudioSource* source;
-        float startVolume;
-        float left;
-    };
-
     std::vector<engine::AudioSource*> allClips_;
     std::vector<engine::AudioSource*> recycleScratch_;
     engine::AudioSource* backgroundMusic_ = nullptr;
     engine::GameObject* stackObj_ = nullptr;
     std::vector<engine::AudioSource*> stack_;
-    std::vector<Fading> fading_;
     std::size_t sourceCount_ = 0;
     bool p_paused = false;
     bool p_pausedBackground = false;
@@ -87,3 +80,5 @@ private:
     bool _enabledMusic = true;
     engine::Random random_;
 };
+
+}  // namespace Vantiro::Audio

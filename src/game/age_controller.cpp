@@ -1,5 +1,6 @@
 #include "game/age_controller.h"
 
+#include "audio/audio.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/button.h"
@@ -25,7 +26,10 @@ void AgeController::OnEnable() {
     if (startUpLoader) startUpLoader->SetEnabled(true);
     if (!bound_) {
         bound_ = true;
-        if (confirmButton) confirmButton->onClick.Add([this] { Click(); });
+        if (confirmButton) confirmButton->onClick.Add([this] {
+            Audio::PlayAction(Audio::Action::OnClick);
+            Click();
+        });
         if (scroll) {
             scroll->onBeginDrag.Add([this] { Scrolling(true); });
             scroll->onEndDrag.Add([this] { Scrolling(false); });

@@ -1,5 +1,6 @@
 #include "game/start_up_loader.h"
 
+#include "audio/audio.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -20,8 +21,14 @@ void StartUpLoader::Start() {
     StartUpServices::initCrossPromotion();
     Progress::game().showGDPRads = true;
     _pressed = true;
-    if (GDPR_Yes) GDPR_Yes->onClick.Add([this] { YesGDPR(); });
-    if (GDPR_No) GDPR_No->onClick.Add([this] { NoGDPR(); });
+    if (GDPR_Yes) GDPR_Yes->onClick.Add([this] {
+        Audio::PlayAction(Audio::Action::OnClick);
+        YesGDPR();
+    });
+    if (GDPR_No) GDPR_No->onClick.Add([this] {
+        Audio::PlayAction(Audio::Action::OnClick);
+        NoGDPR();
+    });
     StartRoutine(WaitForConsent());
 }
 

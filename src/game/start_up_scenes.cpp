@@ -1,6 +1,7 @@
 #include "game/start_up_scenes.h"
 
 #include "audio/audio.h"
+#include "audio/audio_switches.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/render/camera.h"
@@ -95,6 +96,7 @@ void BuildAgePicker(GameObject* canvas, AgeController& ages) {
 }
 
 void BuildSplash(engine::Scene&) {
+    ApplyStoredAudioSwitches();
     CreateCamera(kSand);
     engine::Canvas* canvas = engine::CreateCanvas("Canvas");
     GameObject* root = &canvas->gameObject();
@@ -170,6 +172,7 @@ private:
 };
 
 void BuildMenu(engine::Scene&) {
+    ApplyStoredAudioSwitches();
     CreateCamera(kSand);
     engine::Canvas* canvas = engine::CreateCanvas("Canvas");
     GameObject* root = &canvas->gameObject();

@@ -1,5 +1,6 @@
 #include "services/advert_wrapper.h"
 
+#include "audio/audio.h"
 #include "engine/core/log.h"
 
 void AdvertWrapper::ShowBanner(BannerPosition position, std::string_view zona) {
@@ -10,6 +11,9 @@ void AdvertWrapper::HideBanner() { engine::Log::Info("Ads: banner hidden"); }
 
 void AdvertWrapper::ShowInterstitial(std::string_view zona, std::function<void()> onClosed) {
     engine::Log::Info("Ads: interstitial for \"{}\"", zona);
+    // The caller paused the game's sound for the advertisement.
+    Audio::Resume();
+    Audio::ResumeBackgroundMusic();
     if (onClosed) onClosed();
 }
 

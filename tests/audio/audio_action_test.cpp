@@ -38,9 +38,10 @@ TEST_F(AudioTest, InTurnLoopingFirstClipHoldsBackTheRestUntilStopped) {
     EXPECT_EQ(Audible(), Strings{"A"});
     EXPECT_TRUE(handle->sequenceRunning());
     handle->Stop();
-    Frames(2);
     EXPECT_TRUE(Audible().empty());
     EXPECT_FALSE(handle->sequenceRunning());
+    EXPECT_EQ(player().freeSources(), static_cast<std::size_t>(AudioManager::kPoolSize) - 1) << "until the next frame";
+    Frames(1);
     EXPECT_EQ(player().freeSources(), static_cast<std::size_t>(AudioManager::kPoolSize));
 }
 

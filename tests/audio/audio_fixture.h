@@ -11,6 +11,8 @@
 #include <memory>
 #include <string>
 
+using Vantiro::Audio::AudioManager;
+
 class AudioTest : public EngineTest {
 protected:
     AudioTest() {

@@ -1,5 +1,7 @@
 #include "audio_fixture.h"
 
+#include "services/advert_wrapper.h"
+
 using PT = AudioAction::PlayType;
 
 TEST_F(AudioTest, BackgroundActionPlaysLoopingAtTheMusicVolume) {
@@ -26,11 +28,15 @@ TEST_F(AudioTest, SameMusicAgainGoesOnWithoutARestartAndAnotherReplacesIt) {
     EXPECT_DOUBLE_EQ(music->time(), at);
 
     Action(PT::InTurn, {{Clip("race", 60), true, 1}}, true)->InvokeAction();
-    ASSERT_NE(player().backgroundMusic(), music);
+    ASSERT_NE(player().backgroundMusic(), nullptr);
     EXPECT_EQ(player().backgroundMusic()->clip()->name(), "race");
-    Frames(60);
-    EXPECT_EQ(engine::Sound().PlayingVoices().size(), 1u);  // the old piece faded out
+    EXPECT_EQ(player().backgroundMusic()->time(), 0);
+    EXPECT_TRUE(player().backgroundMusic()->streamed());
+    EXPECT_EQ(Audible(), std::vector<std::string>{"race"}) << "one music stream";
     EXPECT_EQ(player().sourceCount(), static_cast<std::size_t>(AudioManager::kPoolSize));
+    auto* race = player().backgroundMusic();
+    Audio::StopBackgroundMusic();
+    EXPECT_FALSE(race->streamed()) << "back in the pool as an effect source";
 }
 
 TEST_F(AudioTest, MusicOffAndOnContinuesFromItsPosition) {
@@ -67,4 +73,17 @@ TEST_F(AudioTest, EffectControlsLeaveTheMusicAlone) {
     Audio::StopBackgroundMusic();
     EXPECT_FALSE(Audio::isBackgroundMusicPlaying());
     EXPECT_EQ(player().freeSources(), static_cast<std::size_t>(AudioManager::kPoolSize));
+}
+
+TEST_F(AudioTest, AnInterstitialResumesWhatWasPausedForIt) {
+    Audio::PlayBackgroundMusic(Clip("race", 60));
+    auto* engineSound = Audio::PlayClip(Clip("engine", 5));
+    Audio::Pause();
+    Audio::PauseBackgroundMusic();
+    bool resumedBeforeClosing = false;
+    AdvertWrapper::ShowInterstitial("Gui_GoHome", [&] { resumedBeforeClosing = Audio::isBackgroundMusicPlaying(); });
+    EXPECT_TRUE(resumedBeforeClosing);
+    EXPECT_FALSE(Audio::paused());
+    EXPECT_FALSE(Audio::pausedBackground());
+    EXPECT_TRUE(engineSound->isPlaying());
 }

@@ -1,6 +1,16 @@
 #include "audio_fixture.h"
 
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <set>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -24,6 +34,54 @@ TEST_F(AudioTest, EveryActionHasABuiltClipAndTheStatesHaveLongMusic) {
             EXPECT_TRUE(std::filesystem::exists(c.clip->path())) << c.clip->name();
             EXPECT_GT(c.clip->length(), kMusic.contains(action) ? 60.0 : 0.0) << c.clip->name();
         }
+    }
+}
+
+namespace {
+
+// Interleaved 16-bit samples of one of our WAVs (a plain "fmt " then "data" layout).
+std::vector<std::int16_t> ReadPcm(const std::filesystem::path& path, int& channels) {
+    std::ifstream in(path, std::ios::binary);
+    std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<std::int16_t> samples;
+    for (std::size_t at = 12; at + 8 <= bytes.size();) {
+        std::uint32_t size;
+        std::memcpy(&size, bytes.data() + at + 4, 4);
+        if (std::memcmp(bytes.data() + at, "fmt ", 4) == 0) {
+            std::uint16_t c;
+            std::memcpy(&c, bytes.data() + at + 10, 2);
+            channels = c;
+        } else if (std::memcmp(bytes.data() + at, "data", 4) == 0) {
+            samples.resize(std::min<std::size_t>(size, bytes.size() - at - 8) / 2);
+            std::memcpy(samples.data(), bytes.data() + at + 8, samples.size() * 2);
+            break;
+        }
+        at += 8 + size + (size & 1);
+    }
+    return samples;
+}
+
+}  // namespace
+
+TEST_F(AudioTest, MusicLoopsWithoutAJumpAtTheSeam) {
+    for (Audio::Action action : kMusic) {
+        const AudioAction* entry = AudioActionManager::instance().Find(ActionName(action));
+        ASSERT_TRUE(entry && !entry->clips.empty()) << ActionName(action);
+        int channels = 0;
+        const auto pcm = ReadPcm(entry->clips[0].clip->path(), channels);
+        ASSERT_GT(channels, 0);
+        ASSERT_GT(pcm.size(), 2u * static_cast<std::size_t>(channels) * 44100);
+        // The step from the last frame to the first must be no bigger than the piece's own
+        // steps around its ends, or the loop clicks.
+        int largestStep = 0;
+        const std::size_t frames = pcm.size() / static_cast<std::size_t>(channels);
+        for (std::size_t f : {std::size_t{0}, frames - 4097})
+            for (std::size_t i = f; i < f + 4096; ++i)
+                for (int c = 0; c < channels; ++c)
+                    largestStep = std::max(largestStep, std::abs(pcm[(i + 1) * channels + c] - pcm[i * channels + c]));
+        for (int c = 0; c < channels; ++c)
+            EXPECT_LE(std::abs(pcm[c] - pcm[(frames - 1) * channels + c]), std::max(largestStep / 2, 64))
+                << ActionName(action) << " channel " << c;
     }
 }
 
@@ -65,4 +123,65 @@ TEST(AudioActionTable, ADamagedTextGivesAnEmptyTable) {
                             "</OnClick></AudioActionManager>"));
     ASSERT_NE(table.Find("OnClick"), nullptr);
     EXPECT_TRUE(table.Find("OnClick")->clips.empty());
+}
+
+namespace {
+
+// An asset root of the test's own, searched before the game's.
+class AudioTableFileTest : public AudioTest {
+protected:
+    AudioTableFileTest() {
+        root_ = std::filesystem::temp_directory_path() / ("dustrun_audio_" + std::to_string(::getpid()));
+        std::filesystem::create_directories(root_ / "settings/Audio");
+        std::filesystem::create_directories(root_ / "audio/sfx");
+        engine().assets().AddRoot(root_);
+    }
+    ~AudioTableFileTest() override { std::filesystem::remove_all(root_); }
+
+    void Write(const std::string& name, const std::string& text) { std::ofstream(root_ / name) << text; }
+    void WriteTable(const std::string& body) {
+        Write("settings/Audio/AudioActionManager.xml", "<AudioActionManager>" + body + "</AudioActionManager>");
+    }
+    static std::string Entry(const std::string& action, std::initializer_list<const char*> clips) {
+        std::string text = "<" + action + "><clips>";
+        for (const char* c : clips) text += std::string("<AudioActionClip><clip>") + c + "</clip></AudioActionClip>";
+        return text + "</clips></" + action + ">";
+    }
+
+    std::filesystem::path root_;
+};
+
+}  // namespace
+
+TEST_F(AudioTableFileTest, AMissingOrUnreadableClipIsNamedOnceAndSkipped) {
+    Write("audio/sfx/broken.wav", "not a sound");
+    WriteTable(Entry("OnClick", {"audio/sfx/nowhere", "audio/sfx/click"}) + Entry("OnBuyItem", {"audio/sfx/nowhere"}) +
+               Entry("OnClickExit", {""}) + Entry("OnCollectCoin", {"audio/sfx/broken"}));
+    auto& table = AudioActionManager::instance();
+    EXPECT_EQ(table.size(), 4u);
+    EXPECT_EQ(log_.Count(engine::LogLevel::Warning), 2);
+    EXPECT_TRUE(log_.Contains(engine::LogLevel::Warning, "\"audio/sfx/nowhere\""));
+    EXPECT_TRUE(log_.Contains(engine::LogLevel::Warning, "\"audio/sfx/broken\""));
+
+    auto click = Audio::PlayAction(Audio::Action::OnClick);
+    ASSERT_EQ(click->clips.size(), 1u);
+    EXPECT_EQ(Audible(), std::vector<std::string>{"audio/sfx/click"});
+    for (Audio::Action silent : {Audio::Action::OnBuyItem, Audio::Action::OnClickExit, Audio::Action::OnCollectCoin}) {
+        auto handle = Audio::PlayAction(silent);
+        ASSERT_NE(handle, nullptr) << ActionName(silent);
+        EXPECT_TRUE(handle->clips.empty()) << ActionName(silent);
+    }
+    Frames(2);
+    EXPECT_FALSE(Audio::GetAction(Audio::Action::OnClickExit)->sequenceRunning());
+    EXPECT_EQ(Audible(), std::vector<std::string>{"audio/sfx/click"});
+    EXPECT_EQ(Audio::GetAction(Audio::Action::OnMainMenuMusic), nullptr) << "not in this table";
+}
+
+TEST_F(AudioTableFileTest, ADamagedTableIsEmptyWithOneErrorLine) {
+    Write("settings/Audio/AudioActionManager.xml", "<AudioActionManager><OnClick>");
+    EXPECT_EQ(AudioActionManager::instance().size(), 0u);
+    EXPECT_EQ(AudioActionManager::instance().size(), 0u);
+    EXPECT_EQ(log_.Count(engine::LogLevel::Error), 1);
+    EXPECT_TRUE(log_.Contains(engine::LogLevel::Error, "Audio/AudioActionManager"));
+    EXPECT_EQ(Audio::PlayAction(Audio::Action::OnClick), nullptr);
 }

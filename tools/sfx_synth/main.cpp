@@ -2,9 +2,11 @@
 //   sfx_synth effect IN.txt OUT.wav
 //   sfx_synth music IN.txt OUT.wav SOUNDFONT.sf2
 //   sfx_synth preview TABLE.xml ASSETS_ROOT OUT_DIR    one WAV per action, for listening through
+//   sfx_synth compare PREVIEW_DIR                      fails when two effects that must differ sound alike
 #include "action_preview.h"
 #include "effect_synth.h"
 #include "music_render.h"
+#include "sound_compare.h"
 #include "wav_writer.h"
 
 #include <cstdio>
@@ -31,7 +33,8 @@ int Fail(const std::string& what) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 4) return Fail("usage: sfx_synth effect IN OUT | music IN OUT SOUNDFONT | preview TABLE ASSETS OUT_DIR");
+    if (argc < 3)
+        return Fail("usage: sfx_synth effect IN OUT | music IN OUT SOUNDFONT | preview TABLE ASSETS OUT_DIR | compare DIR");
     const std::string mode = argv[1];
     std::string text, error;
     if (mode == "preview" && argc >= 5) {
@@ -39,6 +42,14 @@ int main(int argc, char** argv) {
         std::printf("%d actions written to %s\n", written, argv[4]);
         return error.empty() ? 0 : Fail(error);
     }
+    if (mode == "compare") {
+        std::string report;
+        const int tooClose = CompareSounds(argv[2], report);
+        std::fputs(report.c_str(), stdout);
+        if (tooClose < 0) return Fail("previews missing; build audio_preview first");
+        return tooClose == 0 ? 0 : Fail(std::to_string(tooClose) + " pairs of effects sound alike");
+    }
+    if (argc < 4) return Fail("missing the output file");
     if (!ReadAll(argv[2], text)) return Fail(std::string("cannot read ") + argv[2]);
     if (mode == "effect") {
         auto samples = RenderEffect(text, error);

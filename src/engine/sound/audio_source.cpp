@@ -11,6 +11,7 @@ VoiceId AudioSource::EnsureVoice() {
         voice_ = Sound().CreateVoice();
         Sound().SetVolume(voice_, volume_);
         Sound().SetLoop(voice_, loop_);
+        Sound().SetStream(voice_, streamed_);
         Sound().SetClip(voice_, clip_);
     }
     return voice_;
@@ -29,6 +30,11 @@ void AudioSource::SetVolume(float volume) {
 void AudioSource::SetLoop(bool loop) {
     loop_ = loop;
     if (voice_) Sound().SetLoop(voice_, loop);
+}
+
+void AudioSource::SetStreamed(bool streamed) {
+    streamed_ = streamed;
+    if (voice_) Sound().SetStream(voice_, streamed);
 }
 
 void AudioSource::Play() {

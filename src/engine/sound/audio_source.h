@@ -18,6 +18,9 @@ public:
     void SetVolume(float volume);
     bool loop() const { return loop_; }
     void SetLoop(bool loop);
+    // Music is streamed from its file; one streamed source sounds at a time.
+    bool streamed() const { return streamed_; }
+    void SetStreamed(bool streamed);
     // From the start, or on from where it was paused.
     void Play();
     void Pause();
@@ -41,6 +44,7 @@ private:
     std::shared_ptr<SoundClip> clip_;
     float volume_ = 1;
     bool loop_ = false;
+    bool streamed_ = false;
     std::uint64_t playSerial_ = 0;
 };
 

@@ -13,13 +13,28 @@
 namespace engine {
 namespace {
 
+// Music starts and stops over a few hundredths of a second instead of on a hard edge.
+constexpr int kMusicFadeInMs = 250;
+constexpr int kMusicFadeOutMs = 150;
+
 // The clip's samples are read on its first playing, so a table naming every clip costs no
-// memory for the ones never heard.
+// memory for the ones never heard; music is opened as a stream and never held whole.
 class MixerClip final : public SoundClip {
 public:
     using SoundClip::SoundClip;
     ~MixerClip() override {
         if (chunk_) Mix_FreeChunk(chunk_);
+        if (music_) Mix_FreeMusic(music_);
+    }
+    Mix_Music* music() {
+        if (!music_ && !failed_) {
+            music_ = Mix_LoadMUS(path().string().c_str());
+            if (!music_) {
+                failed_ = true;
+                Log::Warning(fmt::format("Sound clip \"{}\" is unreadable: {}", name(), Mix_GetError()));
+            }
+        }
+        return music_;
     }
     Mix_Chunk* chunk() {
         if (!chunk_ && !failed_) {
@@ -34,6 +49,7 @@ public:
 
 private:
     Mix_Chunk* chunk_ = nullptr;
+    Mix_Music* music_ = nullptr;
     bool failed_ = false;
 };
 
@@ -57,6 +73,7 @@ std::unique_ptr<SdlMixerDevice> SdlMixerDevice::Open(std::string& error) {
 }
 
 SdlMixerDevice::~SdlMixerDevice() {
+    Mix_HaltMusic();
     Mix_HaltChannel(-1);
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -79,7 +96,23 @@ int SdlMixerDevice::ChannelOf(VoiceId id) {
     return channel;
 }
 
+void SdlMixerDevice::StartStream(VoiceId id, const VoiceState& v) {
+    auto* clip = static_cast<MixerClip*>(v.clip.get());
+    Mix_Music* music = clip ? clip->music() : nullptr;
+    if (!music) return;
+    Mix_VolumeMusic(MixVolume(v.volume));
+    if (Mix_FadeInMusic(music, v.loop ? -1 : 1, kMusicFadeInMs) == 0) streamVoice_ = id;
+}
+
 void SdlMixerDevice::OnStart(VoiceId id, const VoiceState& v) {
+    if (v.stream) {
+        if (Mix_PlayingMusic()) {
+            waitingStream_ = id;
+            return;
+        }
+        StartStream(id, v);
+        return;
+    }
     auto* clip = static_cast<MixerClip*>(v.clip.get());
     Mix_Chunk* chunk = clip ? clip->chunk() : nullptr;
     if (!chunk) return;
@@ -88,15 +121,44 @@ void SdlMixerDevice::OnStart(VoiceId id, const VoiceState& v) {
     Mix_PlayChannel(channel, chunk, v.loop ? -1 : 0);
 }
 
-void SdlMixerDevice::OnPause(VoiceId id, const VoiceState&) { Mix_Pause(ChannelOf(id)); }
+void SdlMixerDevice::OnAdvance(VoiceId id, const VoiceState& v) {
+    if (id != waitingStream_ || Mix_PlayingMusic()) return;
+    waitingStream_ = 0;
+    StartStream(id, v);
+}
 
-void SdlMixerDevice::OnResume(VoiceId id, const VoiceState&) { Mix_Resume(ChannelOf(id)); }
+void SdlMixerDevice::OnPause(VoiceId id, const VoiceState& v) {
+    if (!v.stream) Mix_Pause(ChannelOf(id));
+    else if (streamVoice_ == id) Mix_PauseMusic();
+}
 
-void SdlMixerDevice::OnStop(VoiceId id, const VoiceState&) { Mix_HaltChannel(ChannelOf(id)); }
+void SdlMixerDevice::OnResume(VoiceId id, const VoiceState& v) {
+    if (!v.stream) Mix_Resume(ChannelOf(id));
+    else if (streamVoice_ == id) Mix_ResumeMusic();
+}
 
-void SdlMixerDevice::OnVolume(VoiceId id, const VoiceState& v) { Mix_Volume(ChannelOf(id), MixVolume(v.volume)); }
+void SdlMixerDevice::OnStop(VoiceId id, const VoiceState& v) {
+    if (!v.stream) {
+        Mix_HaltChannel(ChannelOf(id));
+    } else if (streamVoice_ == id) {
+        // A paused stream would never finish its fade.
+        if (Mix_PausedMusic()) Mix_HaltMusic();
+        else Mix_FadeOutMusic(kMusicFadeOutMs);
+        streamVoice_ = 0;
+    } else if (waitingStream_ == id) {
+        waitingStream_ = 0;
+    }
+}
 
-bool SdlMixerDevice::StillSounding(VoiceId id, const VoiceState&) { return Mix_Playing(ChannelOf(id)) != 0; }
+void SdlMixerDevice::OnVolume(VoiceId id, const VoiceState& v) {
+    if (!v.stream) Mix_Volume(ChannelOf(id), MixVolume(v.volume));
+    else if (streamVoice_ == id) Mix_VolumeMusic(MixVolume(v.volume));
+}
+
+bool SdlMixerDevice::StillSounding(VoiceId id, const VoiceState& v) {
+    if (v.stream) return waitingStream_ == id || (streamVoice_ == id && Mix_PlayingMusic() != 0);
+    return Mix_Playing(ChannelOf(id)) != 0;
+}
 
 std::unique_ptr<SoundDevice> OpenMixerDevice() {
     std::string error;

@@ -80,6 +80,13 @@ void SoundDevice::SetLoop(VoiceId id, bool loop) {
     if (VoiceState* v = mutableVoice(id)) v->loop = loop;
 }
 
+void SoundDevice::SetStream(VoiceId id, bool stream) {
+    VoiceState* v = mutableVoice(id);
+    if (!v || v->stream == stream) return;
+    Stop(id);
+    v->stream = stream;
+}
+
 void SoundDevice::Play(VoiceId id) {
     VoiceState* v = mutableVoice(id);
     if (!v || !v->clip) return;
@@ -89,6 +96,9 @@ void SoundDevice::Play(VoiceId id) {
         return;
     }
     if (v->playing) OnStop(id, *v);
+    if (v->stream)
+        for (VoiceId other = 1; other < voices_.size(); ++other)
+            if (other != id && voices_[other].inUse && voices_[other].stream) Stop(other);
     v->playing = true;
     v->paused = false;
     v->position = 0;
@@ -126,6 +136,7 @@ std::vector<VoiceId> SoundDevice::PlayingVoices() const {
 void SoundDevice::Advance(VoiceId id, double dt) {
     VoiceState* v = mutableVoice(id);
     if (!v || !v->playing || v->paused) return;
+    OnAdvance(id, *v);
     const double length = v->clip->length();
     v->position += dt;
     if (v->loop) {

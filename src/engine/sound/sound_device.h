@@ -23,6 +23,9 @@ struct VoiceState {
     bool playing = false;
     bool paused = false;
     double position = 0;  // seconds into the clip
+    // Music: read from its file as it plays instead of held in memory. There is one stream,
+    // so starting a stream stops the one before.
+    bool stream = false;
     bool inUse = false;
 };
 
@@ -45,6 +48,8 @@ public:
     void SetClip(VoiceId id, std::shared_ptr<SoundClip> clip);
     void SetVolume(VoiceId id, float volume);
     void SetLoop(VoiceId id, bool loop);
+    // A change stops the voice; it applies from the next start.
+    void SetStream(VoiceId id, bool stream);
     // From the start, or on from the paused position.
     void Play(VoiceId id);
     void Pause(VoiceId id);
@@ -70,6 +75,8 @@ protected:
     virtual void OnVolume(VoiceId, const VoiceState&) {}
     // False when the backend found the voice's sound over before the bookkeeping did.
     virtual bool StillSounding(VoiceId, const VoiceState&) { return true; }
+    // Once a frame for every voice playing and not paused, before its position moves on.
+    virtual void OnAdvance(VoiceId, const VoiceState&) {}
 
     VoiceState* mutableVoice(VoiceId id);
 
