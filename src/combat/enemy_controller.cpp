@@ -96,7 +96,7 @@ void EnemyController::Death() {
     dead_ = true;
     OnDeath.Raise();
     DropHealthBar();
-    if (BoostersManager* boosters = BoostersManager::current()) boosters->CheckNumbers(Type);
+    BoostersManager::instance().CheckNumbers(Type);
     gameObject().SetActive(false);
     if (IEnemyRace* race = IEnemyRace::current()) race->Collect(CollectibleItemType::EnemyCoins, Reward());
     Audio::PlayAction(DestroySound);

@@ -204,7 +204,14 @@ engine::AnimationClip IdleClip(int step) {
     return clip;
 }
 
-// A stage part: a boss-type piece with its own guns, destroyed to end an encounter.
+// Placed kBossHoverHeight over the road, the hull and the stage part in front of it span the
+// height at which the car's and the driver's unguided shots fly: the boss stays beyond the reach
+// of their aiming.
+constexpr Vec2 kBossHull{5.0f, 4.4f};
+constexpr Vec2 kStagePartSize{1.6f, 4.4f};
+
+// A stage part: a boss-type piece with its own guns, destroyed to end an encounter. It hangs in
+// front of the hull, so shots from behind the boss meet it first.
 EnemyController* BuildStagePart(GameObject* boss, int step, std::vector<GunDef> guns, Vec2 at) {
     GameObject* part = GameObject::Create("Part_" + std::to_string(step), boss);
     part->SetTag("Enemy");
@@ -218,7 +225,8 @@ EnemyController* BuildStagePart(GameObject* boss, int step, std::vector<GunDef> 
     enemy->Damage = 50;
     enemy->DestroySound = A::OnDestroyBoss;
     auto* box = part->AddComponent<engine::BoxCollider2D>();
-    box->SetSize({1.8f, 1.2f});
+    box->SetSize(kStagePartSize);
+    box->SetOffset({0, -at.y - 1.0f});
     Sprite(part, "Look", "boss_part_" + std::to_string(step), {0, 0}, 3);
     for (std::size_t i = 0; i < guns.size(); ++i) AddGun(part, guns[i], static_cast<int>(i));
     part->SetActive(false);
@@ -239,7 +247,8 @@ GameObject* BuildBoss() {
     auto* body = go->AddComponent<engine::Rigidbody2D>();
     body->SetKinematic(true);
     auto* box = go->AddComponent<engine::BoxCollider2D>();
-    box->SetSize({5.0f, 2.2f});
+    box->SetSize(kBossHull);
+    box->SetOffset({0, -1.0f});
 
     auto* hover = GameObject::Create("Hover", go);
     std::vector<std::string> poses;
@@ -259,9 +268,10 @@ GameObject* BuildBoss() {
     GunDef mines = kMortar;
     mines.sound = A::OnBossGun1;
     mines.radius = 90;
-    boss->Steps = {BuildStagePart(hover, 0, {mines}, {0, -1.4f}),
-                   BuildStagePart(hover, 1, {cannon}, {-1.2f, 1.3f}),
-                   BuildStagePart(hover, 2, {cannon, mines}, {1.4f, -1.2f})};
+    const float front = -(kBossHull.x + kStagePartSize.x) / 2;
+    boss->Steps = {BuildStagePart(hover, 0, {mines}, {front, -1.4f}),
+                   BuildStagePart(hover, 1, {cannon}, {front, 1.3f}),
+                   BuildStagePart(hover, 2, {cannon, mines}, {front, -1.2f})};
 
     auto* skin = go->AddComponent<engine::Animation>();
     skin->AddClip(SkinClip(poses));

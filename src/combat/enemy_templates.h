@@ -4,6 +4,9 @@
 #include <string>
 #include <vector>
 
+// How high over the road a pattern places the main boss, so that unguided shots meet it.
+inline constexpr float kBossHoverHeight = 5;
+
 // Registers every enemy and the main boss; registering twice is harmless.
 void RegisterEnemyTemplates();
 // The enemy template names, as the race scene's enemy holder lists them.

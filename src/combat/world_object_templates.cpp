@@ -2,6 +2,7 @@
 
 #include "combat/collectible_item.h"
 #include "combat/game_trigger.h"
+#include "combat/ground_drop.h"
 #include "combat/object_actor.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
@@ -39,24 +40,26 @@ struct Obstacle {
     std::array<const char*, 3> scraps;  // unused places null
 };
 
-// Sizes follow the drawings (100 drawing pixels to the unit, outline left out).
+// Sizes follow the drawings (100 drawing pixels to the unit, outline left out). Only immortal
+// scenery is kinematic: the spawners switch a kinematic obstacle's behaviour off, so a breakable
+// one has a body the car can knock.
 const Obstacle kObstacles[] = {
     {"Obj_Wood_Crate", "0_crate", {2, 2}, 5, false, false, 20, 10, 0, 0, A::OnDestroyWood, P::smokePuff,
      {"Scrap_Wood_01", "Scrap_Wood_02"}},
-    {"Obj_Wood_Fence", "6_wood_fence", {3, 1.6f}, 20, true, false, 10, 5, 0, 0, A::OnDestroyWood, P::smokePuff,
+    {"Obj_Wood_Fence", "6_wood_fence", {3, 1.6f}, 20, false, false, 10, 5, 0, 0, A::OnDestroyWood, P::smokePuff,
      {"Scrap_Wood_01", "Scrap_Wood_01", "Scrap_Wood_02"}},
     // The red barrel blows up: it throws the car and kills the driver on foot.
     {"Obj_Metal_Barrel", "1_barrel", {1.4f, 2}, 3, false, false, 10, 20, 5, 5, A::OnDestroyMetal, P::explosionRed,
      {"Scrap_Metal_01", "Scrap_Metal_01"}},
     {"Obj_Metal_Block", "3_metal_block", {2, 2}, 50, true, true, 0, 0, 0, 0, A::None, P::none, {}},
-    {"Obj_Glass_Pane", "2_glass_pane", {1.2f, 2}, 2, true, false, 5, 5, 0, 0, A::OnDestroyGlass, P::spikes,
+    {"Obj_Glass_Pane", "2_glass_pane", {1.2f, 2}, 2, false, false, 5, 5, 0, 0, A::OnDestroyGlass, P::spikes,
      {"Scrap_Wood_02"}},
     {"Obj_Garbage_Bin", "4_trash_bin", {1.2f, 1.5f}, 2, false, false, 8, 5, 0, 0, A::OnDestroyGarbage, P::smokePuff,
      {"Scrap_Metal_01"}},
     {"Obj_Garbage_Bags", "5_trash_bags", {1.8f, 1.1f}, 1.5f, false, false, 4, 2, 0, 0, A::OnDestroyGarbage, P::smokePuff,
      {}},
     {"Obj_Garbage_Tires", "7_tire_stack", {1.5f, 1.7f}, 8, false, true, 0, 0, 0, 0, A::None, P::none, {}},
-    {"Obj_Wall_Bricks", "8_brick_wall", {2, 3}, 40, true, false, 40, 15, 0, 0, A::OnDestroyWall, P::smokePuff,
+    {"Obj_Wall_Bricks", "8_brick_wall", {2, 3}, 40, false, false, 40, 15, 0, 0, A::OnDestroyWall, P::smokePuff,
      {"Scrap_Wood_01"}},
 };
 
@@ -67,6 +70,8 @@ struct PickUp {
     float radius;
     CollectibleItemType type;
     int amount;
+    // Dropped from above (a booster ahead of the car, the boss's parting gift): it comes down to the road.
+    bool falls = false;
 };
 
 const PickUp kPickUps[] = {
@@ -74,10 +79,10 @@ const PickUp kPickUps[] = {
     {"Dcr_Coin_5", "Bonus", "0_coin_stack", 0.7f, CollectibleItemType::Coins, 5},
     {"Dcr_Coin_10", "Bonus", "1_coin_bag", 0.8f, CollectibleItemType::Coins, 10},
     {"Dcr_Bonus_Candy", "Items", "4_candy", 0.7f, CollectibleItemType::Candy, 1},
-    {"Dcr_Bonus_Refresh", "Items", "5_repair", 0.7f, CollectibleItemType::RefreshHealth, 1},
-    {"Dcr_Bonus_Berzerk", "Items", "6_berserker", 0.7f, CollectibleItemType::Berserker, 1},
-    {"Dcr_Bonus_TripleRocket", "Items", "7_rockets", 0.7f, CollectibleItemType::TripleRocket, 1},
-    {"Dcr_Bonus_Fluffy", "Bonus", "2_fluffy", 0.8f, CollectibleItemType::Flaffy, 1},
+    {"Dcr_Bonus_Refresh", "Items", "5_repair", 0.7f, CollectibleItemType::RefreshHealth, 1, true},
+    {"Dcr_Bonus_Berzerk", "Items", "6_berserker", 0.7f, CollectibleItemType::Berserker, 1, true},
+    {"Dcr_Bonus_TripleRocket", "Items", "7_rockets", 0.7f, CollectibleItemType::TripleRocket, 1, true},
+    {"Dcr_Bonus_Fluffy", "Bonus", "2_fluffy", 0.8f, CollectibleItemType::Flaffy, 1, true},
     {"Dcr_Bonus_EnergyField", "Bonus", "3_energy_field", 0.8f, CollectibleItemType::EnergyField, 1},
 };
 
@@ -147,6 +152,7 @@ GameObject* BuildPickUp(const PickUp& p) {
     }
     item->AddComponent<CollectibleItem>()->SetCollectible(p.type, p.amount);
     root->AddComponent<PositionSaver>()->Save(item);
+    if (p.falls) root->AddComponent<GroundDrop>();
     return root;
 }
 

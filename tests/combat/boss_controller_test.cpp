@@ -1,5 +1,6 @@
 #include "combat/boss_controller.h"
 #include "combat/enemy_gun.h"
+#include "engine/physics/rigidbody_2d.h"
 #include "enemy_fixture.h"
 #include "progress/progress.h"
 
@@ -44,6 +45,8 @@ TEST_F(BossTest, HoldsFireForFiveSecondsAtTheStartOfAnEncounter) {
 
 TEST_F(BossTest, StaysSixtyFiveUnitsAheadOfTheDriver) {
     BossController* boss = Boss(0);
+    // Whatever pushes its body.
+    boss->gameObject().GetComponent<engine::Rigidbody2D>()->SetVelocity({-40, 0});
     for (float x : {10.0f, 35.0f, 400.0f, 390.0f}) {
         driver->transform().SetPosition({x, 0});
         Frames(3);
@@ -99,20 +102,42 @@ TEST_F(BossTest, LastEncounterIsFoughtWhenTheShieldIsDownAndWinsTheCampaign) {
     EXPECT_TRUE(race.canRevive);
 }
 
-TEST_F(BossTest, ARamDefeatsTheBossInItsCurrentEncounter) {
-    BossController* early = Boss(1);
-    early->gameObject().SendMessage(kDeath);
-    EXPECT_TRUE(early->isLeaving);
-    EXPECT_EQ(Progress::game().bossLevel, 2);
-    EXPECT_EQ(race.gamesEnded, 0);
-    EXPECT_EQ(Progress::statistics().bossesKilled, 2);
-    engine::Destroy(&early->gameObject());
-    Frames(1);
-
-    BossController* last = Boss(3);
-    last->gameObject().SendMessage(kDeath);
-    EXPECT_EQ(race.gamesEnded, 1);
-    EXPECT_EQ(Progress::statistics().bossesKilled, 4);
+// A ram during the berserker sends "Death"; a revive runs the death the spawner wired to it.
+// Either ends the encounter as destroying its stage part does, and the last one as the boss's death.
+TEST_F(BossTest, APlainDeathDefeatsTheBossInItsCurrentEncounter) {
+    struct Case {
+        const char* how;
+        int encounter;
+        bool leaves;
+        int bossLevel, bossesKilled, gamesEnded, coins;
+    };
+    const Case cases[] = {
+        {"ram", 1, true, 2, 2, 0, 225},   // the second stage part's reward
+        {"revive", 1, true, 2, 2, 0, 225},
+        {"ram", 3, false, 3, 4, 1, 750},  // the boss's own
+        {"revive", 3, false, 3, 4, 1, 750},
+    };
+    for (const Case& c : cases) {
+        Progress::statistics().bossesKilled = 0;
+        race.gamesEnded = race.enemyCoins = 0;
+        BossController* boss = Boss(c.encounter);
+        const std::string how = c.how;
+        if (how == "ram") {
+            boss->gameObject().SendMessage(kDeath);
+        } else {
+            static_cast<ISpawnedEnemy&>(*boss).Death();
+        }
+        SCOPED_TRACE(how + " in encounter " + std::to_string(c.encounter));
+        EXPECT_EQ(boss->isLeaving, c.leaves);
+        EXPECT_EQ(Progress::game().bossLevel, c.bossLevel);
+        EXPECT_EQ(Progress::statistics().bossesKilled, c.bossesKilled);
+        EXPECT_EQ(race.gamesEnded, c.gamesEnded);
+        EXPECT_EQ(race.enemyCoins, c.coins);
+        EXPECT_TRUE(race.canRevive);
+        EXPECT_FALSE(race.mainBoss);
+        engine::Destroy(&boss->gameObject());
+        Frames(1);
+    }
 }
 
 }  // namespace

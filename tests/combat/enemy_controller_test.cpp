@@ -97,6 +97,16 @@ TEST_F(EnemyTest, BoostersCountKillsOfTheirKind) {
     }
 }
 
+TEST_F(EnemyTest, TheFirstKillOfARaceBringsTheBoosterManagerThatCountsIt) {
+    ASSERT_EQ(BoostersManager::current(), nullptr);
+    const int before = Progress::game().RuningEnemyesKilled;
+    EnemyController* enemy = Enemy(EnemyType::moveEnemy);
+    enemy->gameObject().SetActive(true);
+    enemy->Death();
+    ASSERT_NE(BoostersManager::current(), nullptr);
+    EXPECT_EQ(BoostersManager::current()->MovingEnemies, before + 1);
+}
+
 TEST_F(EnemyTest, TouchingANormalEnemyWoundsAndKillsItButABossStays) {
     engine::GameObject* car = Car({0, 0});
     auto* bossHits = car->AddComponent<BossCollisionReceiver>();

@@ -4,6 +4,8 @@
 #include "level/game_node_object.h"
 #include "progress/progress.h"
 #include "services/game_service.h"
+#include "vehicle/car_controller.h"
+#include "vehicle/vehicle_templates.h"
 #include "world_fixture.h"
 
 #include <gtest/gtest.h>
@@ -116,6 +118,25 @@ TEST_F(ObstacleTest, RunningIntoItBreaksItAndWoundsOrKillsWhoeverHitIt) {
         EXPECT_EQ(!obstacle->gameObject().activeSelf(), c.breaks) << c.tag << " " << c.explosionForce;
         y += 50;
     }
+}
+
+TEST_F(ObstacleTest, ACarRammingItLosesItsDamageLessTheRamShareAndBreaksIt) {
+    RegisterVehicleTemplates();
+    Ground({{-50, 0}, {200, 0}});
+    auto* car = engine().templates().Instantiate("Car_0", {0, 2, 0})->GetComponent<CarController>();
+    car->Init(0);
+    car->RamCoefficient = 25;
+    ASSERT_FLOAT_EQ(car->RestoredValue, 0) << "no refill shield";
+    GameNode::ObjectNode node;
+    node.damage = 20;
+    node.health = 10;
+    ObjectActor* obstacle = Fixed({15, 1.5f}, node);
+    const Barrel& health = car->HealthModule()._Barrel();
+    const float before = health.Value();
+    for (int frame = 0; frame < 60 * 8 && obstacle->gameObject().activeSelf(); ++frame) Frames(1);
+    EXPECT_FALSE(obstacle->gameObject().activeSelf());
+    EXPECT_FLOAT_EQ(before - health.Value(), 15);
+    EXPECT_EQ(Destroyed(), 1);
 }
 
 TEST_F(ObstacleTest, BreakingPushesTaggedBodiesAwayByForceTimesMass) {

@@ -1,0 +1,178 @@
+// Races of the real game on a level of test patterns: the race scene "Trip" assembled by the
+// entrance from a pattern library made here out of the registered enemy, obstacle and pick-up
+// templates, with the real car, the race controller and the autoplay bot at the wheel.
+#pragma once
+
+#include "audio/audio_action_manager.h"
+#include "combat/collectible_item.h"
+#include "combat/enemy_templates.h"
+#include "combat/game_trigger.h"
+#include "combat/object_actor.h"
+#include "combat/pool_templates.h"
+#include "combat/projectile_templates.h"
+#include "combat/world_object_templates.h"
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/engine_fixture.h"
+#include "engine/physics/collider_2d.h"
+#include "engine/physics/physics_world.h"
+#include "engine/physics/rigidbody_2d.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/sound/sound_output.h"
+#include "game/entrance.h"
+#include "game/game.h"
+#include "level/enemy_holder.h"
+#include "level/level_generator.h"
+#include "level/node_spawner_factory.h"
+#include "level/pattern_names.h"
+#include "level/spawner_templates.h"
+#include "race/race_autoplay.h"
+#include "race/race_logic.h"
+#include "services/game_service.h"
+#include "vehicle/vehicle_templates.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+class CampaignTest : public EngineTest {
+protected:
+    static constexpr float kViewSize = 11;
+
+    CampaignTest() {
+        engine().application().screenWidth = 1280;
+        engine().application().screenHeight = 720;
+        engine::SetSound(std::make_unique<engine::SoundDevice>());
+        AudioActionManager::Unload();
+        engine::PhysicsWorld::Create(engine::PhysicsWorldDef{});
+        GameService::Replace(&service);
+        SpawnerBehaviours behaviours;
+        behaviours.collectible = [](engine::GameObject& o) { o.AddComponent<CollectibleItem>(); };
+        behaviours.object = [](engine::GameObject& o) { o.AddComponent<ObjectActor>(); };
+        behaviours.trigger = [](engine::GameObject& o) { o.AddComponent<GameTrigger>(); };
+        RegisterSpawnerTemplates(std::move(behaviours));
+        RegisterPoolTemplates();
+        RegisterProjectileTemplates();
+        RegisterEnemyTemplates();
+        RegisterWorldObjectTemplates();
+        RegisterVehicleTemplates();
+        engine().scenes().RegisterScene("Trip", [this](engine::Scene&) { BuildTrip(); });
+    }
+    ~CampaignTest() override {
+        Entrance::ResetSwitches();
+        Entrance::useCar = Entrance::useGUI = true;
+        engine_.reset();
+        AudioActionManager::Unload();
+        GameService::Replace(nullptr);
+    }
+
+    // One flat segment of ground per 50 units.
+    static GameNode::PatternNode Flat(std::string name, float length) {
+        GameNode::PatternNode p;
+        p.name = std::move(name);
+        for (float x = 0; x < length; x += 50) {
+            GameNode::GroundNode g;
+            g.position = {x, 0};
+            g.P1 = {50.0f / 3, 0};
+            g.P2 = {100.0f / 3, 0};
+            g.P3 = {50, 0};
+            p.grounds.push_back(g);
+        }
+        return p;
+    }
+
+    static GameNode::EnemyNode Enemy(std::string_view name, engine::Vec2 at) {
+        GameNode::EnemyNode e;
+        e.name = std::string(name);
+        e.position = at;
+        return e;
+    }
+
+    // The record an author gets by placing the template: its shape, body, drawing and behaviour.
+    static GameNode::ObjectNode Obstacle(std::string_view name, engine::Vec2 at) {
+        engine::GameObject* o = engine::Engine::Get().templates().Instantiate(name);
+        GameNode::ObjectNode n;
+        n.position = at;
+        n.collider = std::make_shared<GameNode::Collider>(*o->GetComponent<engine::Collider2D>());
+        const auto* body = o->GetComponent<engine::Rigidbody2D>();
+        n.rigidBodyMass = body->mass();
+        n.isKinematic = body->isKinematic();
+        n.tag = o->tag();
+        n.layer = "Object";
+        n.templateName = std::string(name);
+        o->GetComponent<ObjectActor>()->ExportTo(n);
+        GameNode::DecorNode look;
+        look.sprite = std::make_shared<GameNode::Sprite>(*o->GetComponent<engine::SpriteRenderer>());
+        look.position = at;
+        n.decors.push_back(look);
+        engine::Destroy(o);
+        return n;
+    }
+
+    static GameNode::CollectibleNode PickUp(std::string_view name, engine::Vec2 at) {
+        engine::GameObject* o = engine::Engine::Get().templates().Instantiate(name);
+        const auto* item = o->GetComponentInChildren<CollectibleItem>();
+        GameNode::CollectibleNode n;
+        n.position = at;
+        n.collectibleType = item->objectType;
+        n.amount = item->amount;
+        n.sprite = std::make_shared<GameNode::Sprite>(*o->GetComponentInChildren<engine::SpriteRenderer>());
+        n.collider = std::make_shared<GameNode::Collider>(*item->gameObject().GetComponent<engine::Collider2D>());
+        n.templateName = std::string(name);
+        engine::Destroy(o);
+        return n;
+    }
+
+    // Starts a campaign race: the scene loads at the end of the frame and the entrance assembles it.
+    void StartRun() {
+        Entrance::useSettings = true;
+        Entrance::useParallax = false;
+        Entrance::useGUI = false;
+        Game::LoadLevel(GameScene::Trip);
+        Frames(1);  // the scene before, and its race, go at the end of this frame
+        for (int frame = 0; frame < 400 && !Race(); ++frame) Frames(1);
+        ASSERT_NE(Race(), nullptr);
+        ASSERT_NE(Race()->car.Get(), nullptr);
+    }
+
+    RaceLogic* Race() const {
+        RaceLogic* race = RaceLogic::instance();
+        return race && race->isActiveAndEnabled() && race->car ? race : nullptr;
+    }
+
+    std::vector<GameNode::PatternNode> patterns;
+    std::vector<std::string> campaign;
+    LocalGameService service;
+
+private:
+    void BuildTrip() {
+        auto* cameraObject = engine::GameObject::Create("Main Camera");
+        cameraObject->SetTag("MainCamera");
+        cameraObject->transform().SetPosition({0, 0, -10});
+        auto* camera = cameraObject->AddComponent<engine::Camera>();
+        camera->orthographicSize = kViewSize;
+
+        engine::GameObject* raceObject = engine::GameObject::Create("RaceLogic");
+        auto* race = raceObject->AddComponent<RaceLogic>();
+        race->SetEnabled(false);
+        raceObject->AddComponent<RaceAutoplay>();
+
+        engine::GameObject* level = engine::GameObject::Create("LevelGenerator");
+        auto* generator = level->AddComponent<LevelGenerator>();
+        auto* factory = level->AddComponent<NodeSpawnerFactory>();
+        factory->race = race;
+        auto* holder = engine::GameObject::Create("Enemies")->AddComponent<EnemyHolder>();
+        holder->Fill(EnemyTemplateNames(), BossTemplateNames());
+        generator->followCamera = camera;
+        generator->spawnerFactory = factory;
+        generator->enemyHolder = holder;
+        generator->allPatterns = patterns;
+        generator->levelNode.patternNames = campaign;
+
+        auto* entrance = engine::GameObject::Create("Entrance")->AddComponent<Entrance>();
+        entrance->generator = generator;
+    }
+};
