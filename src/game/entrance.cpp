@@ -8,8 +8,10 @@
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
 #include "engine/ui/text.h"
+#include "game/run_options.h"
 #include "game/string_extensions.h"
 #include "level/level_generator.h"
+#include "level/parallax_locations.h"
 #include "level/parallax_system.h"
 #include "race/race_logic.h"
 #include "services/advert_wrapper.h"
@@ -51,6 +53,9 @@ engine::Routine Entrance::Assembly() {
 
     const bool custom = useSettings;
     float finishPosition = 0;
+    // Picked before the level is built: the ground takes the location's colours.
+    const int location = RunOptions::current().location;
+    SetRaceLocation(location);
     if (generator) {
         if (custom)
             generator->Init(useGround, useDecor, useCollectible, useObjects, useTriggers, useEnemies, useExtraObjects);
@@ -71,7 +76,7 @@ engine::Routine Entrance::Assembly() {
     if (!custom || usePool) Pool::Init();
     co_await RunPercentTo(70);
 
-    if (!custom || useParallax) ParallaxSystem::Create(engine::Camera::main(), 0);
+    if (!custom || useParallax) ParallaxSystem::Create(engine::Camera::main(), location);
     co_await RunPercentTo(80);
 
     if (!custom || useRocketsPool) RocketsPool::instance().Init();

@@ -1,4 +1,4 @@
-// The background template "Parallax" and its desert locations "decor_1" ... "decor_5".
+// The background template "Parallax" and its five locations "decor_1" ... "decor_5".
 #pragma once
 
 void RegisterParallaxTemplates();

@@ -10,6 +10,7 @@
 #include "engine/terrain/hill_segment.h"
 #include "level/collider_shapes.h"
 #include "level/object_type.h"
+#include "level/parallax_locations.h"
 
 namespace {
 
@@ -35,14 +36,15 @@ void AddMeshes(GameObject& object, int order) {
     surface->sortingOrder = order + 1;
 }
 
-// Packed sand with a sun-baked crust, and a darker band under the crust that follows it.
+// Packed ground with a crust in the colours of the race's location, and a darker band under the
+// crust that follows it.
 GameObject* BuildGround() {
     GameObject* root = GameObject::Create("Ground");
     SetPhysicsLayer(*root, "Ground");
     AddMeshes(*root, 0);
     auto* hill = root->AddComponent<engine::HillSegment>();
-    hill->look.bodyColor = {0.80f, 0.56f, 0.33f, 1};
-    hill->look.surfaceColor = {0.95f, 0.78f, 0.47f, 1};
+    hill->look.bodyColor = RaceLocationLook().groundBody;
+    hill->look.surfaceColor = RaceLocationLook().groundSurface;
     hill->look.surfaceThickness = 0.8f;
 
     GameObject* edge = GameObject::Create("Edge", root);
@@ -50,8 +52,8 @@ GameObject* BuildGround() {
     auto* band = edge->AddComponent<engine::HillSegment>();
     band->collision = false;
     band->depth = -2.2f;
-    band->look.bodyColor = {0.66f, 0.42f, 0.24f, 1};
-    band->look.surfaceColor = {0.99f, 0.86f, 0.58f, 1};
+    band->look.bodyColor = RaceLocationLook().bandBody;
+    band->look.surfaceColor = RaceLocationLook().bandSurface;
     band->look.surfaceThickness = 0.35f;
     return root;
 }

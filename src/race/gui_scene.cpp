@@ -168,15 +168,19 @@ void BuildTop(GUIView& view, GameObject* top) {
     view.playerSlider->handleRect = &engine::RectOf(head->gameObject());
 
     view.endlessProgressPanel = engine::CreateRect(top, "EndlessProgress", kTop, {0, -56}, {420, 90});
+    Picture(view.endlessProgressPanel, "Plate", "plate", kCentre, {0, -4}, {330, 104});
     view.currentScoreText = Label(view.endlessProgressPanel, "CurrentScore", "0", 52, kCentre, {0, 10}, {400, 60});
     Picture(view.endlessProgressPanel, "BestIcon", "marker_best", kCentre, {-70, -34}, {26, 34});
     view.bestScoreText = Label(view.endlessProgressPanel, "BestScore", "0", 28, kCentre, {20, -34}, {160, 36},
                                engine::TextAnchor::MiddleLeft);
     view.endlessProgressPanel->SetActive(false);
 
+    // Counters sit on plates so they read on every background, the night sky too.
+    Picture(top, "CurrencyPlate", "plate", kTopRight, {-250, -58}, {256, 80});
     Picture(top, "Coin", "coin", kTopRight, {-330, -58}, {64, 64});
     view.currencyText = Label(top, "Currency", "0", 48, kTopRight, {-215, -58}, {160, 64}, engine::TextAnchor::MiddleLeft);
     view.CandyBar = engine::CreateRect(top, "CandyBar", kTopRight, {-290, -124}, {150, 56});
+    Picture(view.CandyBar, "Plate", "plate", kCentre, {-4, 0}, {184, 58});
     Picture(view.CandyBar, "Candy", "candy", {0, 0.5f}, {-12, 0}, {52, 52});
     view.CandyText = Label(view.CandyBar, "CandyText", "0", 36, kCentre, {10, 0}, {100, 50}, engine::TextAnchor::MiddleLeft);
     view.CandyBar->SetActive(false);

@@ -39,6 +39,10 @@ GameObject* Hint(GameObject* parent, std::string name, Vec2 anchor, float x, std
     arrow->preserveAspect = true;
     arrow->gameObject().transform().SetLocalRotation(-90);
     arrow->gameObject().AddComponent<TutorialImageAnimation>()->image = arrow;
+    // The caption sits on a plate so it reads on every background, the night sky too.
+    engine::Image* plate = engine::CreateImage(hint, "Plate", "HUD", "plate_wide", {0.5f, 0.5f}, {0, 48}, {340, 71});
+    plate->raycastTarget = false;
+    plate->preserveAspect = true;
     engine::Text* caption = engine::CreateText(hint, "Text", StringExtensions::Localize(key), 36, {0.5f, 0.5f},
                                                {0, 50}, {360, 50}, kInk);
     caption->wrap = false;

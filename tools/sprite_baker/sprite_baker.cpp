@@ -127,7 +127,14 @@ int main(int argc, char** argv) {
         RsvgRectangle viewport{static_cast<double>(e.x), static_cast<double>(e.y), static_cast<double>(e.width),
                                static_cast<double>(e.height)};
         GError* error = nullptr;
-        if (!rsvg_handle_render_document(e.handle, cr, &viewport, &error)) {
+        // Each drawing is clipped to its own patch: what it puts outside its canvas stays out of its
+        // neighbours, and its translucent groups and clip paths are only placed right inside a clip.
+        cairo_save(cr);
+        cairo_rectangle(cr, viewport.x, viewport.y, viewport.width, viewport.height);
+        cairo_clip(cr);
+        const bool drawn = rsvg_handle_render_document(e.handle, cr, &viewport, &error);
+        cairo_restore(cr);
+        if (!drawn) {
             std::cerr << "sprite_baker: cannot draw " << e.name << ": " << (error ? error->message : "?") << "\n";
             return 1;
         }

@@ -11,6 +11,7 @@
 #include "engine/ui/ui_factory.h"
 #include "level/enemy_holder.h"
 #include "level/node_spawner_factory.h"
+#include "level/parallax_locations.h"
 #include "level/preview/outline_mesh.h"
 #include "level/preview/preview_background.h"
 
@@ -98,8 +99,10 @@ PatternPreview::PatternPreview(engine::Engine& engine, const GameNode::PatternNo
                                     {static_cast<float>(frame_.width), static_cast<float>(frame_.height)})
                    ->gameObject();
 
-    if (options.location >= 1 && options.location <= 5)
+    if (options.location >= 1 && options.location <= kLocationCount) {
+        SetRaceLocation(options.location);
         BuildPreviewBackground(options.location, *camera, root_);
+    }
     Spawn(pattern, *camera);
     DrawOutlines(pattern);
     for (int i = 0; i < kFramesToDraw; ++i) engine.RunFrame();

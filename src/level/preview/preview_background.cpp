@@ -17,10 +17,6 @@
 
 namespace {
 
-// A layer that gives back less than this of the camera's movement stays put on the screen for a
-// whole race (the sky and its sun), so it is shown once rather than repeated along the view.
-constexpr float kFixedLayerSpeed = 0.05f;
-
 // What the strip draws, in world space.
 std::optional<engine::Bounds2D> StripBounds(const engine::GameObject& strip) {
     std::optional<engine::Bounds2D> all;
@@ -76,5 +72,6 @@ void BuildPreviewBackground(int location, const engine::Camera& camera, engine::
     const auto* info = decor->GetComponent<ParallaxInformation>();
     if (!info) return;
     for (const DecorPart& part : info->LocationComponent)
-        if (part.Decor[0] && std::abs(part.DecorSpeed.x) >= kFixedLayerSpeed) Tile(part, scale, camera.halfWidth());
+        // Even the sky, which rides with the race camera, is laid along a view far wider than the race's.
+        if (part.Decor[0]) Tile(part, scale, camera.halfWidth());
 }

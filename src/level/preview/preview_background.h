@@ -7,8 +7,8 @@ class Camera;
 class GameObject;
 }  // namespace engine
 
-// The race camera's half height, against which the location layers are drawn.
-inline constexpr float kRaceViewSize = 11;
+// The race camera's half height at speed, against which the location layers are drawn.
+inline constexpr float kRaceViewSize = 28;
 
 // Nothing, with a warning, when the location has no template.
 void BuildPreviewBackground(int location, const engine::Camera& camera, engine::GameObject* parent);
