@@ -17,6 +17,7 @@
 #include "progress/player_values.h"
 #include "progress/progress.h"
 #include "race/bar.h"
+#include "race/race_logic.h"
 #include "vehicle/car_controller.h"
 #include "vehicle/raptor.h"
 
@@ -28,8 +29,6 @@ const engine::MessageId kWound("Wound");
 const engine::MessageId kBossCollision("BossCollision");
 const engine::MessageId kDeath("Death");
 
-constexpr engine::Vec2 kBeastRiderFootScale{1.2f, 1.2f};
-constexpr engine::Vec2 kBeastRiderSeatScale{0.8f, 0.8f};
 constexpr engine::Vec2 kBeastRiderFootBox{3.32f, 6.06f};
 constexpr engine::Vec2 kBeastRiderFootBoxOffset{0, 2.76f};
 // Bullets leave a little ahead of the muzzle.
@@ -291,16 +290,27 @@ void PlayerController::WeaponChanged() { OnWeaponChanged.Raise(WeaponModule()._B
 
 void PlayerController::SetFootSize(bool onFoot) {
     engine::Transform& t = transform();
+    auto* box = gameObject().GetComponent<engine::BoxCollider2D>();
     if (IsBeastRider()) {
-        t.SetLocalScale(onFoot ? kBeastRiderFootScale : kBeastRiderSeatScale);
-        if (onFoot)
-            if (auto* box = gameObject().GetComponent<engine::BoxCollider2D>()) {
-                box->SetSize(kBeastRiderFootBox);
-                box->SetOffset(kBeastRiderFootBoxOffset);
-            }
-        return;
+        const float scale = onFoot ? kBeastRiderFootScale : kBeastRiderSeatScale;
+        t.SetLocalScale({scale, scale});
+        if (onFoot && box) {
+            box->SetSize(kBeastRiderFootBox);
+            box->SetOffset(kBeastRiderFootBoxOffset);
+        }
+    } else {
+        t.SetLocalScale(onFoot ? t.localScale() * kFootScale : t.localScale() / kFootScale);
     }
-    t.SetLocalScale(onFoot ? t.localScale() * kFootScale : t.localScale() / kFootScale);
+    RefitCollider();
+}
+
+void PlayerController::RefitCollider() {
+    // A collider keeps the size it was made at: made again, it takes the scale up, so that he
+    // meets walls and zones at the size he is drawn.
+    if (auto* box = gameObject().GetComponent<engine::BoxCollider2D>()) {
+        box->SetEnabled(false);
+        box->SetEnabled(true);
+    }
 }
 
 void PlayerController::OutCar() {
@@ -358,11 +368,14 @@ void PlayerController::InCar() {
 }
 
 void PlayerController::OnTriggerEnter2D(engine::Collider2D& other) {
-    if (other.gameObject().CompareTag("CarOut")) {
+    const bool out = other.gameObject().CompareTag("CarOut");
+    if (!out && !other.gameObject().CompareTag("CarIn")) return;
+    // Kills on foot between the two zones count as kills in the house.
+    if (RaceLogic* race = RaceLogic::instance()) race->OnPlayerHouseState(out);
+    if (out)
         OutCar();
-    } else if (other.gameObject().CompareTag("CarIn")) {
+    else
         InCar();
-    }
 }
 
 void PlayerController::OnMessage(engine::MessageId id, const engine::MessageArg& arg) {

@@ -33,6 +33,9 @@ public:
     // The vehicle whose driver rides a beast and has his own sizes.
     static constexpr std::string_view kBeastCar = "Car_4";
     static constexpr float kFootScale = 1.5f;
+    // The beast rider's own sizes, seated and on foot.
+    static constexpr float kBeastRiderSeatScale = 0.8f;
+    static constexpr float kBeastRiderFootScale = 1.2f;
     // Below the driver's origin (his feet), the reach of the ground check.
     static constexpr float kGroundProbeDrop = 1.5f;
     static constexpr float kGroundProbeRadius = 3.25f;
@@ -124,6 +127,7 @@ private:
     engine::SliderJoint2D* Joint();
     void SetAnimFlag(std::string_view name, bool value);
     void SetFootSize(bool onFoot);
+    void RefitCollider();
     Bar* HealthBar();
     void ShowHealthBar(bool shown);
     void HealthBarValue(float ratio);

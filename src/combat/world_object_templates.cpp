@@ -93,7 +93,10 @@ struct Zone {
 };
 
 // Tall enough that neither a jumping car nor a leaping driver passes over them.
-constexpr engine::Vec2 kZoneSize{2, 20};
+constexpr engine::Vec2 kZoneSize{2, 26};
+// A zone set up where the car is to stand (the car spawn, above the ground by the tallest
+// vehicle's ride height) still reaches down to the driver running on the ground.
+constexpr float kZoneReachBelow = 6;
 
 const Zone kZones[] = {
     {"CarOut", "CarOut", ""},
@@ -162,7 +165,7 @@ GameObject* BuildZone(const Zone& z) {
     root->SetTag(std::string(z.tag));
     auto* shape = root->AddComponent<engine::BoxCollider2D>();
     shape->SetSize(kZoneSize);
-    shape->SetOffset({0, kZoneSize.y / 2});
+    shape->SetOffset({0, kZoneSize.y / 2 - kZoneReachBelow});
     shape->SetTrigger(true);
     root->AddComponent<ObjectType>()->objectType = ObjectType::Type::Trigger;
     root->AddComponent<GameTrigger>()->SetMethod(z.method);

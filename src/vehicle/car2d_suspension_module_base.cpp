@@ -7,6 +7,9 @@
 namespace {
 
 constexpr float kSpringLength = 0.005f;
+// The spring hangs from a point this far above the rest point, so that it stays a plain pull
+// toward the rest point: anchored at it, its line would flip as the hub passes through.
+constexpr float kSpringLift = 1.0f;
 
 }  // namespace
 
@@ -52,7 +55,7 @@ void Car2DSuspensionModuleBase::PlaceHubs() {
         spring->SetConnectedBody(hull);
         spring->SetAutoConfigureConnectedAnchor(false);
         spring->SetAutoConfigureDistance(false);
-        spring->SetConnectedAnchor(rest);
+        spring->SetConnectedAnchor(rest + engine::Vec2{0, kSpringLift});
 
         auto* slider = hub.GetComponent<engine::SliderJoint2D>();
         slider->SetConnectedBody(hull);
@@ -80,7 +83,7 @@ void Car2DSuspensionModuleBase::UpdateSettings() {
         }
         spring->SetDampingRatio(Damping);
         spring->SetFrequency(MaxFriquency);
-        spring->SetDistance(kSpringLength);
+        spring->SetDistance(kSpringLift + kSpringLength);
     }
     const float count = static_cast<float>(Wheels.size());
     for (auto& wheel : Wheels)

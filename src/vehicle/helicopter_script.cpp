@@ -5,6 +5,7 @@
 #include "engine/animation/animation.h"
 #include "engine/core/game_object.h"
 #include "engine/physics/physics_2d.h"
+#include "engine/physics/rigidbody_2d.h"
 #include "game/game.h"
 #include "vehicle/car_controller.h"
 
@@ -36,6 +37,7 @@ void HelicopterScript::OnEnable() {
     c->gameObject().SetParent(storage, false);
     c->transform().SetLocalPosition({});
     c->transform().SetLocalRotation(0);
+    Carry(*c, true);
     Audio::PlayAction(Audio::Action::OnStartRevive);
     if (auto* flight = gameObject().GetComponent<engine::Animation>(); flight && flight->Play(kFlightClip))
         StartRoutine(Flight());
@@ -48,10 +50,27 @@ engine::Routine HelicopterScript::Flight() {
     Disable();
 }
 
+// Carried, the car's bodies hang weightless where the helicopter takes them instead of falling
+// out of it. They stay dynamic: joints between bodies without mass cannot be solved.
+void HelicopterScript::Carry(CarController& c, bool carried) {
+    const auto aboard = [&c](const engine::GameObject* o) {
+        while (o && o != &c.gameObject()) o = o->parent();
+        return o != nullptr;
+    };
+    // The driver, on foot by now, is not carried.
+    for (const auto& ref : c.BodyRegitBodyes())
+        if (engine::Rigidbody2D* body = ref.Get(); body && aboard(&body->gameObject())) {
+            body->SetGravityScale(carried ? 0.0f : 1.0f);
+            body->SetVelocity({});
+            body->SetAngularVelocity(0);
+        }
+}
+
 void HelicopterScript::DropCar() {
     CarController* c = car.Get();
     if (!c) return;
     c->gameObject().SetParent(nullptr, true);
+    Carry(*c, false);
     Pool::Animate(Pool::Objects::inCarTrigger, c->transform().position());
     c->Revive();
     c->EnableSuspension(true);

@@ -25,5 +25,6 @@ public:
 
 private:
     void PlaceOnGround();
+    static void Carry(CarController& c, bool carried);
     engine::Routine Flight();
 };

@@ -10,6 +10,7 @@
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
+#include "combat/player_controller.h"
 #include "combat/zor_template.h"
 #include "race/bar.h"
 #include "vehicle/berserker_effect.h"
@@ -20,6 +21,7 @@
 #include "vehicle/raptor.h"
 #include "vehicle/turel_script.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -32,29 +34,38 @@ constexpr std::string_view kArt = "Vehicles";
 constexpr std::string_view kLayer = "Vehicles";
 
 // What sets the vehicles apart in the body; the tuning files set them apart in the handling.
+// Sizes are in units of the art, drawn at scale 1; `scale` blows the whole vehicle up to its
+// size in the world, so that it reads well at the race camera's zoom.
 struct Shape {
     const char* hull;
-    Vec2 hullSize;     // collider, metres
+    Vec2 hullSize;     // collider
     Vec2 hullArt;      // sprite offset from the hull's centre
     const char* wheel;
     float wheelRadius;
     float wheelX;      // each side of the centre
     float wheelDrop;   // wheel centres below the hull's centre
     Vec2 turretAt;
-    Vec2 seatAt;       // where the driver sits
+    Vec2 seatAt;       // the driver's feet, so that he sits with his hips on the roof
+    float scale;
+    float driverScale; // the seated driver's scale in the world
 };
 
+constexpr float kCarScale = 2;
+// The seated driver of the cars; his hips are 1.1 units above his feet.
+constexpr float kDriverScale = 0.52f;
+// The beast is built big enough to carry its rider at his own seated size.
+constexpr float kBeastScale = 3;
+
 constexpr Shape kShapes[kVehicleCount] = {
-    {"hull_car", {3.0f, 0.6f}, {0, 0.2f}, "wheel", 0.5f, 1.2f, 0.9f, {-0.4f, 0.75f}, {0.5f, 0.7f}},
-    {"hull_buggy", {2.8f, 0.5f}, {0, 0.15f}, "wheel", 0.6f, 1.2f, 1.0f, {-0.6f, 0.6f}, {0.4f, 0.6f}},
-    {"hull_bike", {2.1f, 0.5f}, {0, 0.1f}, "wheel", 0.5f, 0.85f, 0.85f, {-0.5f, 0.55f}, {0.2f, 0.7f}},
-    {"hull_jet", {3.4f, 0.6f}, {0, 0.1f}, "wheel", 0.45f, 1.4f, 0.85f, {-0.6f, 0.6f}, {0.6f, 0.6f}},
-    {"hull_beast", {2.5f, 0.8f}, {0, 0.2f}, "foot", 0.5f, 0.8f, 1.0f, {-0.7f, 0.9f}, {-0.1f, 0.9f}},
+    {"hull_car", {3.0f, 0.6f}, {0, 0.2f}, "wheel", 0.5f, 1.2f, 0.9f, {-0.4f, 0.75f}, {0.5f, 0.15f}, kCarScale, kDriverScale},
+    {"hull_buggy", {2.8f, 0.5f}, {0, 0.15f}, "wheel", 0.6f, 1.2f, 1.0f, {-0.6f, 0.6f}, {0.4f, 0.0f}, kCarScale, kDriverScale},
+    {"hull_bike", {2.1f, 0.5f}, {0, 0.1f}, "wheel", 0.5f, 0.85f, 0.85f, {-0.5f, 0.55f}, {0.2f, -0.15f}, kCarScale, kDriverScale},
+    {"hull_jet", {3.4f, 0.6f}, {0, 0.1f}, "wheel", 0.45f, 1.4f, 0.85f, {-0.6f, 0.6f}, {0.6f, -0.17f}, kCarScale, kDriverScale},
+    {"hull_beast", {2.5f, 0.8f}, {0, 0.2f}, "foot", 0.5f, 0.8f, 1.0f, {-0.7f, 0.9f}, {-0.1f, -0.04f}, kBeastScale,
+     PlayerController::kBeastRiderSeatScale},
 };
 
 constexpr int kRiddenBeast = 4;
-// The driver seated in the hull: about 1.3 units of him show above the seat.
-constexpr float kDriverScale = 0.26f;
 constexpr engine::Color kSteel{0.66f, 0.71f, 0.76f, 1};
 
 engine::SpriteRenderer* Look(GameObject* parent, const char* name, std::string_view sprite, Vec2 at, int order,
@@ -76,8 +87,8 @@ engine::AnimationClip Clip(std::string name, float length) {
     return clip;
 }
 
-// Level n of a look is its pose at second n.
-void AddSkinClips(engine::Animation& skins) {
+// Level n of a look is its pose at second n; the turret grows from its own size.
+void AddSkinClips(engine::Animation& skins, float turretScale) {
     engine::AnimationClip damage = Clip("HullDamage", 2);
     damage.Key("Hull/DentSmall", AnimProperty::Active, 0, 0).Key("Hull/DentSmall", AnimProperty::Active, 1, 1);
     damage.Key("Hull/DentBig", AnimProperty::Active, 0, 0).Key("Hull/DentBig", AnimProperty::Active, 2, 1);
@@ -108,26 +119,28 @@ void AddSkinClips(engine::Animation& skins) {
     skins.AddClip(ram);
 
     engine::AnimationClip launcher = Clip("LauncherUpgrades", 5);
-    launcher.Key("Turret", AnimProperty::ScaleX, 0, 1).Key("Turret", AnimProperty::ScaleX, 5, 1.35f);
-    launcher.Key("Turret", AnimProperty::ScaleY, 0, 1).Key("Turret", AnimProperty::ScaleY, 5, 1.35f);
+    for (AnimProperty axis : {AnimProperty::ScaleX, AnimProperty::ScaleY})
+        launcher.Key("Turret", axis, 0, turretScale).Key("Turret", axis, 5, turretScale * 1.35f);
     skins.AddClip(launcher);
 }
 
 GameObject* Wheel(GameObject* car, const char* name, const Shape& shape, float side) {
     auto* wheel = GameObject::Create(name, car);
     wheel->SetLayer(car->layer());
-    wheel->transform().SetLocalPosition({side * shape.wheelX, -shape.wheelDrop, 0});
+    wheel->transform().SetLocalPosition({side * shape.wheelX * shape.scale, -shape.wheelDrop * shape.scale, 0});
     wheel->AddComponent<engine::Rigidbody2D>();
-    wheel->AddComponent<engine::CircleCollider2D>()->SetRadius(shape.wheelRadius);
+    wheel->AddComponent<engine::CircleCollider2D>()->SetRadius(shape.wheelRadius * shape.scale);
     wheel->AddComponent<CollisionEvent>();
-    const float art = shape.wheelRadius * 2;
+    const float art = shape.wheelRadius * 2 * shape.scale;
     Look(wheel, "Look", shape.wheel, {}, 5, {art, art});
     return wheel;
 }
 
 void Turret(GameObject* car, const Shape& shape) {
     auto* turret = GameObject::Create("Turret", car);
-    turret->transform().SetLocalPosition({shape.turretAt, 0});
+    const Vec2 at = shape.turretAt * shape.scale;
+    turret->transform().SetLocalPosition({at, 0});
+    turret->transform().SetLocalScale({shape.scale, shape.scale});
     auto* look = turret->AddComponent<engine::SpriteRenderer>();
     look->SetSprite(kArt, std::string_view("turret"));
     look->SetSortingLayerName(kLayer);
@@ -136,20 +149,20 @@ void Turret(GameObject* car, const Shape& shape) {
     muzzle->transform().SetLocalPosition({0.6f, 0.05f, 0});
     auto* recoil = turret->AddComponent<engine::Animation>();
     engine::AnimationClip kick = Clip(TurelScript::kRecoilClip, 0.25f);
-    kick.Key("", AnimProperty::PositionX, 0, shape.turretAt.x)
-        .Key("", AnimProperty::PositionX, 0.06f, shape.turretAt.x - 0.15f)
-        .Key("", AnimProperty::PositionX, 0.25f, shape.turretAt.x);
+    kick.Key("", AnimProperty::PositionX, 0, at.x)
+        .Key("", AnimProperty::PositionX, 0.06f, at.x - 0.15f * shape.scale)
+        .Key("", AnimProperty::PositionX, 0.25f, at.x);
     recoil->AddClip(kick);
     auto* script = turret->AddComponent<TurelScript>();
     script->ShootPoint = muzzle;
 }
 
-void Beast(GameObject* car) {
+void Beast(GameObject* car, float scale) {
     auto* beast = GameObject::Create("Raptor", car);
     auto* strides = beast->AddComponent<engine::Animation>();
     engine::AnimationClip run = Clip("Run", 0.4f);
     run.loop = true;
-    run.Key("", AnimProperty::PositionY, 0, 0).Key("", AnimProperty::PositionY, 0.2f, 0.08f).Key("", AnimProperty::PositionY, 0.4f, 0);
+    run.Key("", AnimProperty::PositionY, 0, 0).Key("", AnimProperty::PositionY, 0.2f, 0.08f * scale).Key("", AnimProperty::PositionY, 0.4f, 0);
     strides->AddClip(run);
     engine::AnimationClip air = Clip("Air", 0.2f);
     air.Key("", AnimProperty::Rotation, 0, 0).Key("", AnimProperty::Rotation, 0.2f, 6);
@@ -169,28 +182,30 @@ GameObject* Car(int index) {
     car->SetLayer(engine::Physics2D::NameToLayer("Car"));
     car->SetTag("CarMain");
     car->AddComponent<engine::Rigidbody2D>();
-    car->AddComponent<engine::BoxCollider2D>()->SetSize(shape.hullSize);
+    car->AddComponent<engine::BoxCollider2D>()->SetSize(shape.hullSize * shape.scale);
 
-    GameObject* hullArt = &Look(car, "Hull", shape.hull, shape.hullArt, 4)->gameObject();
+    const Vec2 size{shape.scale, shape.scale};
+    GameObject* hullArt = &Look(car, "Hull", shape.hull, shape.hullArt * shape.scale, 4, size)->gameObject();
     Look(hullArt, "DentSmall", "dent_small", {0.5f, 0.05f}, 6)->gameObject().SetActive(false);
     Look(hullArt, "DentBig", "dent_big", {-0.5f, 0.0f}, 6)->gameObject().SetActive(false);
     Look(hullArt, "Armor", "armor_plate", {0, -0.2f}, 5)->gameObject().SetActive(false);
     Look(hullArt, "Battery", "battery", {-shape.hullSize.x * 0.3f, 0.15f}, 5)->gameObject().SetActive(false);
     Look(hullArt, "Ram", "ram", {shape.hullSize.x * 0.5f, -0.15f}, 3)->gameObject().SetActive(false);
-    auto* highlight = Look(car, "Highlight", "highlight", {0, -shape.hullSize.y * 0.5f}, 7, {shape.hullSize.x / 2, 1});
+    auto* highlight = Look(car, "Highlight", "highlight", {0, -shape.hullSize.y * 0.5f * shape.scale}, 7,
+                           Vec2{shape.hullSize.x / 2, 1} * shape.scale);
 
     Wheel(car, "Wheel_Back", shape, -1);
     Wheel(car, "Wheel_Front", shape, 1);
     Turret(car, shape);
 
     if (GameObject* zor = BuildZor(car, car->name())) {
-        zor->transform().SetLocalPosition({shape.seatAt, 0});
-        zor->transform().SetLocalScale({kDriverScale, kDriverScale});
+        zor->transform().SetLocalPosition({shape.seatAt * shape.scale, 0});
+        zor->transform().SetLocalScale({shape.driverScale, shape.driverScale});
     }
 
-    if (index == kRiddenBeast) Beast(car);
+    if (index == kRiddenBeast) Beast(car, shape.scale);
 
-    AddSkinClips(*car->AddComponent<engine::Animation>());
+    AddSkinClips(*car->AddComponent<engine::Animation>(), shape.scale);
     car->AddComponent<CarController>();
     car->AddComponent<JumpEffect>()->Sprites.emplace_back(highlight);
     return car;
@@ -206,15 +221,20 @@ GameObject* BarObject() {
     return go;
 }
 
+// The helicopter stands where it was set down on the ground; its flight moves the frame above
+// that point, low enough at the drop that the tallest vehicle is let go just over its wheels.
 GameObject* HelicopterObject() {
+    constexpr float kScale = kCarScale;
+    constexpr float kDropHeight = 7;
     auto* go = GameObject::Create(HelicopterScript::kTemplateName);
-    Look(go, "Body", "helicopter", {0, 1.3f}, 10)->SetSortingLayerName("Foreground");
-    auto* storage = GameObject::Create("CarStorage", go);
-    storage->transform().SetLocalPosition({0, -0.6f, 0});
+    auto* frame = GameObject::Create("Frame", go);
+    Look(frame, "Body", "helicopter", {0, 1.3f * kScale}, 10, {kScale, kScale})->SetSortingLayerName("Foreground");
+    auto* storage = GameObject::Create("CarStorage", frame);
+    storage->transform().SetLocalPosition({0, -0.6f * kScale, 0});
     auto* flight = go->AddComponent<engine::Animation>();
     engine::AnimationClip fly = Clip(HelicopterScript::kFlightClip, HelicopterScript::kFlightTime);
-    fly.Key("", AnimProperty::PositionY, 0, 12).Key("", AnimProperty::PositionY, HelicopterScript::kDropTime, 2.5f);
-    fly.Key("", AnimProperty::PositionY, HelicopterScript::kFlightTime, 16);
+    fly.Key("Frame", AnimProperty::PositionY, 0, 20).Key("Frame", AnimProperty::PositionY, HelicopterScript::kDropTime, kDropHeight);
+    fly.Key("Frame", AnimProperty::PositionY, HelicopterScript::kFlightTime, 24);
     flight->AddClip(fly);
     go->AddComponent<HelicopterScript>()->CarStorage = storage;
     return go;
@@ -224,9 +244,10 @@ GameObject* InCarTriggerObject() {
     auto* go = GameObject::Create(std::string(kInCarTriggerTemplate));
     go->SetTag("CarIn");
     go->SetLayer(engine::Physics2D::NameToLayer("Trigger"));
+    // Placed where the helicopter lets the car go, above its wheels: it reaches down to the
+    // driver waiting on the ground.
     auto* zone = go->AddComponent<engine::BoxCollider2D>();
-    zone->SetSize({3, 4});
-    zone->SetOffset({0, 2});
+    zone->SetSize({6, 24});
     zone->SetTrigger(true);
     Look(go, "Flag", "trigger_flag", {0, 0.6f}, 0)->SetSortingLayerName("Decor");
     return go;
@@ -236,10 +257,10 @@ GameObject* AuraObject() {
     auto* go = GameObject::Create(BerserkerEffect::kTemplateName);
     go->SetLayer(engine::Physics2D::NameToLayer("Car"));
     auto* zone = go->AddComponent<engine::CircleCollider2D>();
-    zone->SetRadius(2.2f);
+    zone->SetRadius(2.2f * kCarScale);
     zone->SetTrigger(true);
     auto* aura = go->AddComponent<BerserkerEffect>();
-    auto* glow = Look(go, "Glow", "aura", {0, 0.1f}, 30);
+    auto* glow = Look(go, "Glow", "aura", {0, 0.1f * kCarScale}, 30, {kCarScale, kCarScale});
     glow->SetSortingLayerName("Effects");
     glow->SetColor({1.0f, 0.45f, 0.2f, 0.9f});
     aura->EffectSprites.emplace_back(glow);
@@ -255,13 +276,13 @@ GameObject* WheelsSmokeObject() {
     s.rate = 12;
     s.lifetimeMin = 0.3f;
     s.lifetimeMax = 0.6f;
-    s.speedMin = 0.5f;
-    s.speedMax = 1.5f;
+    s.speedMin = 0.5f * kCarScale;
+    s.speedMax = 1.5f * kCarScale;
     s.direction = 150;
     s.spread = 50;
-    s.startSizeMin = 0.2f;
-    s.startSizeMax = 0.35f;
-    s.endSize = 2.2f;
+    s.startSizeMin = 0.2f * kCarScale;
+    s.startSizeMax = 0.35f * kCarScale;
+    s.endSize = 2.2f * kCarScale;
     s.startColor = {0.86f, 0.74f, 0.55f, 0.8f};
     s.endColor = {0.86f, 0.74f, 0.55f, 0};
     s.deactivateWhenDone = false;
@@ -275,6 +296,11 @@ void Register(std::string name, std::function<GameObject*()> builder) {
 }
 
 }  // namespace
+
+float RideHeight(int vehicle) {
+    const Shape& shape = kShapes[std::clamp(vehicle, 0, kVehicleCount - 1)];
+    return (shape.wheelDrop + shape.wheelRadius) * shape.scale;
+}
 
 void RegisterVehicleTemplates() {
     for (int i = 0; i < kVehicleCount; ++i) Register(std::string(kCarTemplatePrefix) + std::to_string(i), [i] { return Car(i); });

@@ -11,3 +11,6 @@ inline constexpr std::string_view kInCarTriggerTemplate = "InCarTrigger";
 inline constexpr std::string_view kWheelsSmokeTemplate = "WheelsSmoke";
 
 void RegisterVehicleTemplates();
+
+// How high the hull's centre (the vehicle's origin) stands above flat ground on its wheels.
+float RideHeight(int vehicle);

@@ -4,28 +4,33 @@
 #include <algorithm>
 #include <cmath>
 
-class CarFeelTest : public CarTest, public ::testing::WithParamInterface<int> {};
+class CarFeelTest : public CarTest, public ::testing::WithParamInterface<int> {
+protected:
+    static constexpr float kStartX = -20;
+};
 
 TEST_P(CarFeelTest, SettlesAtRest) {
-    // The bike still rocks by about a centimetre at rest, a steady sway no spring or damping
-    // setting in its tuning removes; it is left out until its rig is fixed.
-    if (GetParam() == 2) GTEST_SKIP();
     TestTrack::Build();
-    CarController* car = MakeCar(GetParam(), {-20, 2});
+    // Dropped from a metre, as a race sets it down.
+    CarController* car = MakeCar(GetParam(), {kStartX, RideHeight(GetParam()) + 1});
     car->Enabled(false);
     Seconds(2);
     const engine::Vec2 at = car->Body()->position();
-    float moved = 0;
+    const float tilt = car->Body()->rotation();
+    float moved = 0, turned = 0;
     for (int i = 0; i < 60; ++i) {
         Frames(1);
         moved = std::max(moved, engine::Vec2::Distance(car->Body()->position(), at));
+        turned = std::max(turned, std::fabs(car->Body()->rotation() - tilt));
     }
-    EXPECT_LT(moved, 0.01f) << "vehicle " << GetParam();
+    EXPECT_LT(moved, 0.005f) << "vehicle " << GetParam();
+    EXPECT_LT(turned, 0.1f) << "vehicle " << GetParam();
+    EXPECT_NEAR(at.y, RideHeight(GetParam()), 0.05f) << "on its wheels, vehicle " << GetParam();
 }
 
 TEST_P(CarFeelTest, DrivesTheHillsAndClearsTheGap) {
     TestTrack::Build();
-    CarController* car = MakeCar(GetParam(), {-20, 2});
+    CarController* car = MakeCar(GetParam(), {kStartX, RideHeight(GetParam()) + kDrop});
     float worstTilt = 0;
     bool fell = false;
     bool jumped = false;

@@ -34,6 +34,8 @@ protected:
         AudioActionManager::Unload();
     }
 
+    static constexpr float kDrop = 0.2f;
+
     void Seconds(double s) { Frames(static_cast<int>(s / kFrame + 0.5)); }
 
     engine::GameObject* Ground(std::initializer_list<engine::Vec2> points) {
@@ -44,7 +46,10 @@ protected:
         return go;
     }
 
-    CarController* MakeCar(int vehicle, engine::Vec2 at = {0, 1.5f}) {
+    // Set down just above flat ground at height 0.
+    CarController* MakeCar(int vehicle) { return MakeCar(vehicle, {0, RideHeight(vehicle) + kDrop}); }
+
+    CarController* MakeCar(int vehicle, engine::Vec2 at) {
         engine::GameObject* go =
             engine::Engine::Get().templates().Instantiate(std::string(kCarTemplatePrefix) + std::to_string(vehicle), {at, 0});
         auto* car = go->GetComponent<CarController>();

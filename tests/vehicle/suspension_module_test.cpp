@@ -30,11 +30,13 @@ TEST_F(VehicleTest, SuspensionHoldsTheHullUpOnItsWheels) {
     EXPECT_NEAR(rig.position().y, kWheelRadius + kWheelDrop, 0.05f) << "the hull rides at its rest height";
     EXPECT_NEAR(rig.hull->rotation(), 0.0f, 1.0f);
 
-    // At rest it stays put: no creeping, no bouncing.
+    // At rest it stays put: no creeping, no bouncing, no rocking on the springs.
     const engine::Vec2 settled = rig.position();
+    const float tilt = rig.hull->rotation();
     Seconds(1);
-    EXPECT_NEAR(rig.position().x, settled.x, 0.02f);
-    EXPECT_NEAR(rig.position().y, settled.y, 0.02f);
+    EXPECT_NEAR(rig.position().x, settled.x, 0.002f);
+    EXPECT_NEAR(rig.position().y, settled.y, 0.002f);
+    EXPECT_NEAR(rig.hull->rotation(), tilt, 0.05f);
 
     // Set up again, it places the hubs it has instead of making more.
     rig.car->InitSuspension(rig.hull, rig.wheels);

@@ -1,0 +1,44 @@
+// The revive helicopter lands on the ground ahead, carries the wrecked car in and sets it down
+// repaired on its wheels, whatever the ground's height and the vehicle's size.
+#include "car_fixture.h"
+
+#include "combat/pool.h"
+#include "game/game.h"
+#include "vehicle/helicopter_script.h"
+
+namespace {
+
+class HelicopterTest : public CarTest, public ::testing::WithParamInterface<int> {
+protected:
+    static constexpr float kGround = 10;
+};
+
+TEST_P(HelicopterTest, SetsTheCarDownOnItsWheels) {
+    const int vehicle = GetParam();
+    Pool::Init();
+    Ground({{-100, kGround}, {400, kGround}});
+    CarController* car = MakeCar(vehicle, {0, kGround + RideHeight(vehicle) + kDrop});
+    Game::raceCar = car;
+    Seconds(1);
+    car->Death();
+    ASSERT_FALSE(car->gameObject().activeSelf());
+
+    engine::GameObject* helicopter =
+        engine::Engine::Get().templates().Instantiate(HelicopterScript::kTemplateName, {5, 40, 0});
+    EXPECT_FLOAT_EQ(helicopter->transform().position().y, kGround) << "landed on the ground";
+    EXPECT_NE(car->gameObject().parent(), nullptr) << "carried";
+    car->Revive();
+
+    Seconds(HelicopterScript::kDropTime + 0.1);
+    EXPECT_EQ(car->gameObject().parent(), nullptr) << "let go";
+    EXPECT_GT(car->Body()->position().y, kGround + RideHeight(vehicle)) << "above its wheels when let go";
+    Seconds(2);
+    EXPECT_NEAR(car->Body()->position().y, kGround + RideHeight(vehicle), 0.1f) << "vehicle " << vehicle;
+    EXPECT_NEAR(car->Body()->rotation(), 0, 2) << "vehicle " << vehicle;
+    EXPECT_FALSE(helicopter->activeSelf()) << "flown away";
+    Game::raceCar = nullptr;
+}
+
+INSTANTIATE_TEST_SUITE_P(AllVehicles, HelicopterTest, ::testing::Range(0, kVehicleCount));
+
+}  // namespace
