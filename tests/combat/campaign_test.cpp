@@ -20,7 +20,6 @@ constexpr const char* kEnemies = "Pattern_Test_enemies";
 constexpr const char* kObstacles = "Pattern_Test_obstacles";
 constexpr const char* kPickUps = "Pattern_Test_pickups";
 constexpr float kPatternLength = 200;
-constexpr float kPhysicsStep = 0.02f;
 // A race gives up on the boss after this long.
 constexpr double kRunLimit = 240;
 
@@ -106,10 +105,6 @@ protected:
         StartRun();
         RaceLogic* race = Race();
         if (!race) return record;
-        // The car's rockets push with the tuning's 800 per kilogram, which flings the car across the
-        // level when one bursts within reach of it; here they push as much as over one physics step.
-        for (IItemBase* rocket : RocketsPool::instance().GetRockets(race->car->gameObject().name()))
-            rocket->SetForce(rocket->Force() * kPhysicsStep);
         auto& statistics = Progress::statistics();
         const int killsBefore = statistics.rocketsKill + statistics.gunKills;
         const int brokenBefore = statistics.obstaclesDestroyed;
