@@ -19,6 +19,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The widest gap a jumping car clears.
+constexpr float kJumpableGap = 6;
+
 class PatternAuthoring : public EngineTest {
 protected:
     PatternAuthoring() {
@@ -146,7 +149,7 @@ TEST_F(PatternAuthoring, BadSourcesFailWithTheFileAndTheReason) {
 }
 
 // Every authored source exports to the records its pattern file holds, read back by the game's
-// reader; every pattern is sorted by x and its ground runs on without a gap.
+// reader; every pattern is sorted by x and its ground runs on, but for gaps a jump clears.
 TEST_F(PatternAuthoring, EveryAuthoredSourceExportsToItsPatternFile) {
     const fs::path assets = fs::path(DUSTRUN_SOURCE_DIR) / "assets" / "patterns";
     const PatternSources sources = PatternSources::Read(assets / "src");
@@ -173,7 +176,11 @@ TEST_F(PatternAuthoring, EveryAuthoredSourceExportsToItsPatternFile) {
         for (std::size_t i = 1; i < stored->grounds.size(); ++i) {
             const auto& before = stored->grounds[i - 1];
             const engine::Vec2 gap = stored->grounds[i].position - (before.position + before.P3);
-            EXPECT_LT(std::hypot(gap.x, gap.y), 1e-4f) << "segment " << i;
+            if (std::hypot(gap.x, gap.y) < 1e-4f) continue;
+            // Otherwise a gap to jump: forward, no wider than a jump clears, landing no higher.
+            EXPECT_GT(gap.x, 0) << "segment " << i << " overlaps the one before";
+            EXPECT_LE(gap.x, kJumpableGap) << "segment " << i;
+            EXPECT_LE(gap.y, 1e-4f) << "segment " << i << " lands above the take-off";
         }
         engine::Destroy(&pattern->gameObject());
         Frames(1);
@@ -183,6 +190,11 @@ TEST_F(PatternAuthoring, EveryAuthoredSourceExportsToItsPatternFile) {
     GameNode::LevelNode level;
     ASSERT_TRUE(engine::xml::Deserialize(*engine::ReadFile(assets / "Level.xml"), level));
     EXPECT_EQ(order, level.patternNames);
+
+    GameNode::LevelNode endless;
+    ASSERT_TRUE(engine::xml::Deserialize(*engine::ReadFile(assets / "LevelEndless.xml"), endless));
+    EXPECT_EQ(sources.endlessOrder, endless.patternNames);
+    EXPECT_EQ(engine::xml::Serialize(sources.endlessAIs), *engine::ReadFile(assets / "EndlessAIs.xml"));
 }
 
 }  // namespace

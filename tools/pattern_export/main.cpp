@@ -1,14 +1,11 @@
 // Loads the pattern sources as live authored patterns in a headless engine and writes their
-// pattern files and "Level.xml"; with --check, compares what it wrote against a folder.
+// pattern files, "Level.xml", the endless pool "LevelEndless.xml" and its enemy rules
+// "EndlessAIs.xml"; with --check, compares what it wrote against a folder.
 #include "engine/core/assets.h"
 #include "engine/core/clock.h"
 #include "engine/core/engine.h"
-#include "engine/core/log.h"
 #include "game/game_scenes.h"
-#include "level/authoring/authored_pattern.h"
-#include "level/authoring/pattern_manager.h"
-#include "level/authoring/pattern_scene_builder.h"
-#include "level/authoring/pattern_sources.h"
+#include "level/authoring/source_export.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
@@ -49,7 +46,7 @@ bool Check(const std::set<std::string>& written, const fs::path& out, const fs::
 }  // namespace
 
 int main(int argc, char** argv) {
-    CLI::App app("Exports the authored pattern sources into pattern files and Level.xml");
+    CLI::App app("Exports the authored pattern sources into pattern files, Level.xml and the endless run's files");
     fs::path sourcesDir = fs::path(DUSTRUN_SOURCE_DIR) / "assets" / "patterns" / "src";
     fs::path outDir = fs::path(DUSTRUN_SOURCE_DIR) / "assets" / "patterns";
     fs::path checkDir;
@@ -63,36 +60,10 @@ int main(int argc, char** argv) {
     engine::Engine engine(std::move(config));
     RegisterGameScenes();
 
-    bool ok = true;
-    PatternSources sources = PatternSources::Read(sourcesDir);
-    for (const std::string& error : sources.errors) {
-        std::fprintf(stderr, "%s\n", error.c_str());
-        ok = false;
-    }
-    for (const auto& [path, source] : sources.patterns) {
-        std::string error;
-        if (!BuildAuthoredPattern(source, sources.templates, path.string(), error)) {
-            std::fprintf(stderr, "%s\n", error.c_str());
-            ok = false;
-        }
-    }
-
-    PatternManager::UseFolder(outDir);
-    PatternManager& manager = PatternManager::instance();
-    std::set<std::string> written;
-    for (AuthoredPattern* pattern : manager.allPatterns) {
-        if (auto name = manager.SavePattern(*pattern))
-            written.insert(*name + ".xml");
-        else
-            ok = false;
-    }
-    manager.levelNode.patternNames = sources.levelOrder;
-    if (manager.SaveLevel())
-        written.insert(PatternManager::kLevelFile);
-    else
-        ok = false;
-
-    if (!checkDir.empty() && !Check(written, outDir, checkDir)) ok = false;
+    const SourceExport result = SourceExport::Run(sourcesDir, outDir);
+    for (const std::string& error : result.errors) std::fprintf(stderr, "%s\n", error.c_str());
+    bool ok = result.ok;
+    if (!checkDir.empty() && !Check(result.written, outDir, checkDir)) ok = false;
     engine.Shutdown();
     return ok ? 0 : 1;
 }

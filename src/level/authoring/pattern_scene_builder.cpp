@@ -107,6 +107,12 @@ struct Builder {
             actor->_Particles = s.particle.value_or(PoolParticles::none);
             actor->scraps = s.scraps.value_or(std::vector<std::string>{});
         }
+        // The template's look comes first, so that an attached line can draw over it.
+        if (s.collection) {
+            GameObject* look = Make("Object_Decor", o);
+            look->SetName(c.templateName);
+            SetSprite(*look, s);
+        }
         for (const SourceChild& a : c.attached) BuildSprite(a, Resolved(a), o);
         Place(*o, c.position, s);
     }

@@ -1,41 +1,12 @@
 #include "level/authoring/pattern_source.h"
 
+#include "level/authoring/source_lines.h"
+
 #include <fmt/format.h>
 
 namespace {
 
-struct Line {
-    int number = 0;
-    bool indented = false;
-    std::vector<std::string_view> words;
-};
-
-// Drops comments and blank lines; words are separated by spaces or tabs.
-std::vector<Line> Lines(std::string_view text) {
-    std::vector<Line> lines;
-    int number = 0;
-    std::size_t start = 0;
-    while (start <= text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string_view::npos) end = text.size();
-        std::string_view raw = text.substr(start, end - start);
-        ++number;
-        start = end + 1;
-        if (const std::size_t hash = raw.find('#'); hash != std::string_view::npos) raw = raw.substr(0, hash);
-        Line line{number, !raw.empty() && (raw[0] == ' ' || raw[0] == '\t'), {}};
-        std::size_t i = 0;
-        while (i < raw.size()) {
-            while (i < raw.size() && (raw[i] == ' ' || raw[i] == '\t' || raw[i] == '\r')) ++i;
-            std::size_t j = i;
-            while (j < raw.size() && raw[j] != ' ' && raw[j] != '\t' && raw[j] != '\r') ++j;
-            if (j > i) line.words.push_back(raw.substr(i, j - i));
-            i = j;
-        }
-        if (!line.words.empty()) lines.push_back(std::move(line));
-        if (end == text.size()) break;
-    }
-    return lines;
-}
+using Line = SourceLine;
 
 constexpr std::pair<std::string_view, SourceKind> kKinds[] = {
     {"sprite", SourceKind::Sprite},   {"object", SourceKind::Object},   {"collectible", SourceKind::Collectible},
@@ -107,7 +78,7 @@ const SourceSettings* AuthoringTemplates::Find(SourceKind kind, std::string_view
 
 std::optional<AuthoringTemplates> ParseTemplates(std::string_view text, std::string_view file, std::string& error) {
     AuthoringTemplates templates;
-    for (const Line& line : Lines(text)) {
+    for (const Line& line : SourceLines(text)) {
         const auto kind = KindOf(line.words[0]);
         if (!kind) {
             Fail(error, file, line, fmt::format("unknown kind \"{}\"", line.words[0]));
@@ -134,7 +105,7 @@ std::optional<AuthoringTemplates> ParseTemplates(std::string_view text, std::str
 
 std::optional<PatternSource> ParsePatternSource(std::string_view text, std::string_view file, std::string& error) {
     PatternSource p;
-    const std::vector<Line> lines = Lines(text);
+    const std::vector<Line> lines = SourceLines(text);
     if (lines.empty() || lines[0].words[0] != "pattern" || lines[0].words.size() != 2) {
         error = fmt::format("{}:{}: the file must start with \"pattern NAME\"", file, lines.empty() ? 1 : lines[0].number);
         return std::nullopt;
@@ -195,7 +166,7 @@ std::optional<PatternSource> ParsePatternSource(std::string_view text, std::stri
 
 std::optional<std::vector<std::string>> ParseLevelOrder(std::string_view text, std::string_view file, std::string& error) {
     std::vector<std::string> names;
-    for (const Line& line : Lines(text)) {
+    for (const Line& line : SourceLines(text)) {
         if (line.words.size() != 1) {
             Fail(error, file, line, "one pattern name per line");
             return std::nullopt;

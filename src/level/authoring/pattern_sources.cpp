@@ -1,6 +1,7 @@
 #include "level/authoring/pattern_sources.h"
 
 #include "engine/core/assets.h"
+#include "level/authoring/endless_source.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -20,10 +21,19 @@ PatternSources PatternSources::Read(const std::filesystem::path& folder) {
         else
             sources.errors.push_back(error);
     }
-    if (const auto text = read(folder / kLevelFile)) {
+    for (const auto& [file, order] : {std::pair{kLevelFile, &sources.levelOrder}, std::pair{kEndlessFile, &sources.endlessOrder}}) {
+        const auto text = read(folder / file);
+        if (!text) continue;
         std::string error;
-        if (auto order = ParseLevelOrder(*text, (folder / kLevelFile).string(), error))
-            sources.levelOrder = std::move(*order);
+        if (auto names = ParseLevelOrder(*text, (folder / file).string(), error))
+            *order = std::move(*names);
+        else
+            sources.errors.push_back(error);
+    }
+    if (const auto text = read(folder / kEndlessAIsFile)) {
+        std::string error;
+        if (auto rules = ParseEndlessAIs(*text, (folder / kEndlessAIsFile).string(), error))
+            sources.endlessAIs = std::move(*rules);
         else
             sources.errors.push_back(error);
     }
@@ -47,4 +57,18 @@ PatternSources PatternSources::Read(const std::filesystem::path& folder) {
         }
     }
     return sources;
+}
+
+std::vector<std::string> PatternSources::UnknownNames() const {
+    std::vector<std::string> unknown;
+    const auto isPattern = [&](const std::string& name) {
+        return std::any_of(patterns.begin(), patterns.end(), [&](const auto& p) { return p.second.name == name; });
+    };
+    for (const auto& [file, order] : {std::pair{kLevelFile, &levelOrder}, std::pair{kEndlessFile, &endlessOrder}})
+        for (const std::string& name : *order)
+            if (!isPattern(name)) unknown.push_back(fmt::format("{}: no pattern source named \"{}\"", file, name));
+    for (const GameNode::EndlessAISettings& s : endlessAIs.settings)
+        if (!templates.Find(SourceKind::Enemy, s.AIName))
+            unknown.push_back(fmt::format("{}: unknown enemy template \"{}\"", kEndlessAIsFile, s.AIName));
+    return unknown;
 }
