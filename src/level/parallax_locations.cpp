@@ -77,34 +77,34 @@ std::array<LocationLook, kLocationCount> BuildLooks() {
           Strip("Mesas", desert, kFarSpeed, "d_mesas", "d_mesas_b", -17.6f, Hex(0xe2b499)),
           Strip("Dunes", desert, kMidSpeed, "e_dunes", "e_dunes_b", -19.6f, Hex(0xeab46c)),
           Strip("Cacti", desert, kNearSpeed, "f_cacti", "f_cacti_b", -19.8f, Hex(0xd99656))},
-         Hex(0xcc8f54), Hex(0xf2c778), Hex(0xa86b3d), Hex(0xfcdb94)},
+         Hex(0xcc8f54), Hex(0xf2c778), Hex(0xa86b3d), Hex(0xfcdb94), "Decor_Desert", "Decor_House"},
         {2,
          {Sky(canyon, "b_sun", {-16, 15}, 3),
           Strip("Buttes", canyon, kFarSpeed, "c_buttes", "c_buttes_b", -18.4f, Hex(0xe6b8a4)),
           Strip("Walls", canyon, kMidSpeed, "d_walls", "d_walls_b", -17.4f, Hex(0xcf8a6c)),
           Strip("Hoodoos", canyon, kNearSpeed, "e_hoodoos", "e_hoodoos_b", -19.8f, Hex(0x9a5440))},
-         Hex(0xb4603e), Hex(0xe8986a), Hex(0x8c4428), Hex(0xf2b080)},
+         Hex(0xb4603e), Hex(0xe8986a), Hex(0x8c4428), Hex(0xf2b080), "Decor_Canyon", "Decor_House"},
         {3,
          {Sky(city, "b_sun", {12, 16}, 3),
           High("Haze", city, "c_haze", 4),
           Strip("Skyline", city, kFarSpeed, "d_skyline", "d_skyline_b", -14.2f, Hex(0xa8aeb4)),
           Strip("Ruins", city, kMidSpeed, "e_ruins", "e_ruins_b", -13.8f, Hex(0x7c828a)),
           Strip("Rubble", city, kNearSpeed, "f_rubble", "f_rubble_b", -16.8f, Hex(0x5e5954))},
-         Hex(0x7a736a), Hex(0xb0a898), Hex(0x5a544e), Hex(0xc8c0b0)},
+         Hex(0x7a736a), Hex(0xb0a898), Hex(0x5a544e), Hex(0xc8c0b0), "Decor_City", "Decor_House_City"},
         {4,
          {Sky(night, "b_moon", {-18, 14}, 3.5f),
           High("Stars", night, "c_stars", -4),
           Strip("Mountains", night, kFarSpeed, "d_mountains", "d_mountains_b", -18.4f, Hex(0x2c3668)),
           Strip("Outpost", night, kMidSpeed, "e_outpost", "e_outpost_b", -16.2f, Hex(0x1e2648)),
           Strip("Cacti", night, kNearSpeed, "f_cacti", "f_cacti_b", -16.8f, Hex(0x141a34))},
-         Hex(0x3c4070), Hex(0x7c84b8), Hex(0x2a2e58), Hex(0x9aa2d0)},
+         Hex(0x3c4070), Hex(0x7c84b8), Hex(0x2a2e58), Hex(0x9aa2d0), "Decor_Night", "Decor_House_Night"},
         {5,
          {Sky(dawn, "b_sun", {16, -5}, 3.5f),
           High("Streaks", dawn, "c_streaks", 3),
           Strip("Ranges", dawn, kFarSpeed, "d_ranges", "d_ranges_b", -15.4f, Hex(0xb894b4)),
           Strip("Flats", dawn, kMidSpeed, "e_flats", "e_flats_b", -15.0f, Hex(0xece0e4)),
           Strip("Poles", dawn, kNearSpeed, "f_poles", "f_poles_b", -15.6f, Hex(0xd4c4d0))},
-         Hex(0xc8b4c4), Hex(0xf4ecf0), Hex(0xa8909e), Hex(0xfff8fa)},
+         Hex(0xc8b4c4), Hex(0xf4ecf0), Hex(0xa8909e), Hex(0xfff8fa), "Decor_Dawn", "Decor_House"},
     }};
 }
 
@@ -120,3 +120,9 @@ const LocationLook& LookOf(int location) {
 void SetRaceLocation(int location) { raceLocation = location; }
 
 const LocationLook& RaceLocationLook() { return LookOf(raceLocation); }
+
+std::string_view RaceCollection(std::string_view collection) {
+    if (collection == kDesertDecor) return RaceLocationLook().decorCollection;
+    if (collection == kHousePieces) return RaceLocationLook().houseCollection;
+    return collection;
+}

@@ -1,9 +1,11 @@
-// The look of the five race locations: the background layers of each and the colours of its ground.
+// The look of the five race locations: the background layers of each, the colours of its ground
+// and the sets its track decoration and houses are drawn from.
 #pragma once
 
 #include "engine/core/color.h"
 #include "engine/core/vector.h"
 
+#include <string_view>
 #include <vector>
 
 inline constexpr int kLocationCount = 5;
@@ -29,6 +31,8 @@ struct LocationLook {
     engine::Color groundSurface;
     engine::Color bandBody;
     engine::Color bandSurface;
+    const char* decorCollection;  // the track's decoration set, drawn in the desert set's place
+    const char* houseCollection;  // the houses' building pieces
 };
 
 // Numbers outside 1..5 give the desert.
@@ -37,3 +41,9 @@ const LocationLook& LookOf(int location);
 // The location the next race is built in; its ground takes that location's colours.
 void SetRaceLocation(int location);
 const LocationLook& RaceLocationLook();
+
+// The desert decoration set and the plain building pieces are the patterns' stand-ins for the
+// race location's own sets; every other collection is drawn as named.
+inline constexpr std::string_view kDesertDecor = "Decor_Desert";
+inline constexpr std::string_view kHousePieces = "Decor_House";
+std::string_view RaceCollection(std::string_view collection);

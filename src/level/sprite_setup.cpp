@@ -3,17 +3,19 @@
 #include "engine/core/game_object.h"
 #include "engine/render/sprite_collection.h"
 #include "engine/render/sprite_renderer.h"
+#include "level/parallax_locations.h"
 
-const engine::SpriteCollection* SpriteCollectionCache::Get(const std::string& name) {
+const engine::SpriteCollection* SpriteCollectionCache::Get(std::string_view name) {
     auto it = spriteCollectionData.find(name);
     if (it == spriteCollectionData.end())
-        it = spriteCollectionData.emplace(name, engine::SpriteCollections::Find(name)).first;
+        it = spriteCollectionData.emplace(std::string(name), engine::SpriteCollections::Find(name)).first;
     return it->second;
 }
 
 void SpriteCollectionCache::Apply(const GameNode::Sprite& sprite, engine::SpriteRenderer& renderer) {
-    if (sprite.collection) Get(*sprite.collection);
-    renderer.SetSprite(sprite.collection ? std::string_view(*sprite.collection) : std::string_view(), sprite.id);
+    const std::string_view collection = sprite.collection ? RaceCollection(*sprite.collection) : std::string_view();
+    if (sprite.collection) Get(collection);
+    renderer.SetSprite(collection, sprite.id);
     renderer.SetSortingLayerName(sprite.sortingLayer ? std::string_view(*sprite.sortingLayer) : "Default");
     renderer.sortingOrder = sprite.sortingOrder;
     renderer.transform().SetLocalScale(sprite.scale);
