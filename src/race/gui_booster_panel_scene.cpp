@@ -81,14 +81,15 @@ void BuildBlock(IGUIBoosterPanel::Block& block, GameObject* panel, std::string n
     ScaleClip(holder, IGUIBoosterPanel::kFullClip, 1, 1.15f, 1, 0.35f);
     block.buyBtn = RoundButton(holder, "_buy" + name + "Btn", icon, {0, 30}, 170);
     GameObject* button = &block.buyBtn->gameObject();
-    block.anim = ScaleClip(button, IGUIBoosterPanel::kHideClip, 1, 1.1f, 0, 0.3f);
+    block.anim = ScaleClip(button, IGUIBoosterPanel::kHideClip, 1, 1.1f, 0, IGUIBoosterPanel::kHideClipLength);
     GameObject* badge = &Picture(button, "Badge", "badge", {62, 62}, {60, 60})->gameObject();
     block.stockText = Label(badge, "_" + name + "Text", "0", 30, {-2, 2}, {56, 40}, Color::White());
     block.textNEW = Label(button, "_" + name + "TextNEW", StringExtensions::Localize("USE"), 30, {0, -56}, {150, 40});
     block.buyBtnNEW = &block.textNEW->gameObject();
     block.slider = ChargeSlider(holder, {0, -80}, {180, 40});
-    block.coin = &Picture(holder, "_" + name + "Coin", "coin", {-40, -126}, {44, 44})->gameObject();
-    block.priceText = Label(holder, "_" + name + "Price", "0", 36, {24, -126}, {110, 46});
+    block.coin = &Picture(holder, "_" + name + "Coin", "coin", {-44, -126}, {44, 44})->gameObject();
+    // Left-aligned from just right of the coin, so that no number runs into it.
+    block.priceText = Label(holder, "_" + name + "Price", "0", 36, {44, -126}, {120, 46});
     block.priceText->alignment = engine::TextAnchor::MiddleLeft;
     block.videoBtn = RoundButton(holder, "VIDEO" + name + "Btn", "icon_video", {104, -30}, 80);
     block.videoBtn->gameObject().SetActive(false);
@@ -146,7 +147,7 @@ void BuildBoosterPanel(GUIView& view, GameObject* root) {
     back->type = engine::ImageType::Sliced;
     back->border[0] = back->border[1] = back->border[2] = back->border[3] = 60;
     panel->_back = &back->gameObject();
-    panel->backAnim = ScaleClip(panel->_back, IGUIBoosterPanel::kHideClip, 1, 1.05f, 0, 0.3f);
+    panel->backAnim = ScaleClip(panel->_back, IGUIBoosterPanel::kHideClip, 1, 1.05f, 0, IGUIBoosterPanel::kHideClipLength);
     BuildBlock(panel->restore, object, "Restore", "icon_repair", -190);
     BuildBlock(panel->berserker, object, "Berserker", "icon_berserk", 190);
     panel->_back->SetActive(false);
@@ -154,7 +155,7 @@ void BuildBoosterPanel(GUIView& view, GameObject* root) {
     panel->berserker.holder->SetActive(false);
     if (view.goBtn) panel->goBtn = ScaleClip(&view.goBtn->gameObject(), IGUIBoosterPanel::kGoClip, 0.6f, 1.08f, 1, 0.3f);
 
-    // The tutorial's shade lies under the revive button, its hint above it.
+    // The tutorial's shade lies under the revive button, its hint above it and below the HUD's counters.
     GameObject* tutorialObject = engine::CreateRect(object, "TutorialRevive");
     engine::RectOf(*tutorialObject).Stretch();
     auto* tutorial = tutorialObject->AddComponent<TutorialRevive>();
@@ -169,7 +170,7 @@ void BuildBoosterPanel(GUIView& view, GameObject* root) {
     revive->transform().SetLocalScale({0, 0});
     revive->SetActive(false);
 
-    tutorial->window = &Label(tutorialObject, "window", StringExtensions::Localize("TAP TO REVIVE"), 52, {0, 230}, {800, 70},
+    tutorial->window = &Label(tutorialObject, "window", StringExtensions::Localize("TAP TO REVIVE"), 52, {0, 175}, {800, 70},
                               Color::White())->gameObject();
     tutorial->revive = panel->_buyReviveBtn;
     tutorial->reviveAnim = panel->reviveAnim;

@@ -62,8 +62,19 @@ void GUIModel::OnSoundClick() {
 void GUIModel::OnHomeClick() {
     Audio::PlayAction(Audio::Action::OnClick);
     AdvertWrapper::HideBanner();
-    Game::OnStateChange(gameState::Garage);
-    Game::LoadLevel(HomeScene());
+    const GameScene home = HomeScene();
+    if (home == GameScene::Garage) {
+        Game::OnStateChange(gameState::Garage);
+    } else {
+        // The menu has its own music: no garage tune on the way; only what the pause or the
+        // advert held is let go, as the garage would.
+        if (Audio::paused() || Audio::pausedBackground()) {
+            Audio::Resume();
+            Audio::ResumeBackgroundMusic();
+        }
+        Game::OnStateChange(gameState::Menu);
+    }
+    Game::LoadLevel(home);
 }
 
 void GUIModel::ShowInterstitialAd() {

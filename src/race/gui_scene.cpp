@@ -234,7 +234,7 @@ void BuildPause(GUIView& view, GameObject* root) {
 }
 
 void BuildResult(GUIView& view, GameObject* root) {
-    GameObject* window = Window(root, "ResultPanel", {720, 600});
+    GameObject* window = Window(root, "ResultPanel", {720, 640});
     view.resultPanel = window->parent();
     view.panelsAnimList.push_back(PopIn(window, "ResultPanelShow"));
     view.resultCaption = Label(window, "Caption", "", 50, kTop, {0, -62}, {600, 64});
@@ -276,7 +276,8 @@ void BuildResult(GUIView& view, GameObject* root) {
     PopIn(view.bestResultAnim, "BestResultShow");
     view.bestResultAnim->SetActive(false);
 
-    view.endhimeBtn = RoundButton(window, "Home", "icon_home", {0.5f, 0}, {0, 70}, kPanelButton);
+    // Clear of the window's rim below and of the distance bar above.
+    view.endhimeBtn = RoundButton(window, "Home", "icon_home", {0.5f, 0}, {0, 84}, kPanelButton);
 }
 
 void BuildGui(engine::Scene&) {

@@ -1,5 +1,6 @@
 #include "race/hud_bar.h"
 
+#include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -9,6 +10,19 @@
 namespace {
 
 constexpr const char* kHud = "HUD";
+
+// A sliced fill is never narrower than its two rounded ends: an empty bar would still show a
+// sliver of colour, so the fill goes while the bar is empty.
+class EmptyBarFill : public engine::Component {
+public:
+    engine::Slider* slider = nullptr;
+    engine::GameObject* fill = nullptr;
+
+    void LateUpdate() override {
+        const bool shown = slider->value() > slider->minValue;
+        if (fill->activeSelf() != shown) fill->SetActive(shown);
+    }
+};
 
 }  // namespace
 
@@ -31,5 +45,8 @@ engine::Slider* HudBar(engine::GameObject* parent, std::string name, engine::Vec
     slider->SetInteractable(false);
     slider->colors.disabled = engine::Color::White();
     slider->SetValue(1, false);
+    auto* empty = track->gameObject().AddComponent<EmptyBarFill>();
+    empty->slider = slider;
+    empty->fill = &bar->gameObject();
     return slider;
 }

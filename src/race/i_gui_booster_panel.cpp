@@ -106,10 +106,13 @@ void IGUIBoosterPanel::ShowBoosters(bool show) {
 }
 
 engine::Routine IGUIBoosterPanel::HideLater() {
-    co_await engine::WaitRealSeconds{kHideDelay};
-    Show(_back, false);
+    // The charge bars and prices do not shrink with their buttons: left up, they would float over
+    // the race once the background is gone.
+    co_await engine::WaitRealSeconds{kHideClipLength};
     Show(restore.holder, false);
     Show(berserker.holder, false);
+    co_await engine::WaitRealSeconds{kHideDelay - kHideClipLength};
+    Show(_back, false);
 }
 
 void IGUIBoosterPanel::ShowBlock(Block& block, int stock) {

@@ -30,6 +30,8 @@ public:
     static constexpr const char* kFullClip = "Booster_full";
     static constexpr const char* kGoClip = "Booster_go";
     static constexpr float kHideDelay = 2;
+    // How long a booster button and the background take to shrink away at GO.
+    static constexpr float kHideClipLength = 0.3f;
     static constexpr const char* kRestorePlacement = "Restore";
     static constexpr const char* kBerserkerPlacement = "Berserker";
 

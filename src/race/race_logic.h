@@ -83,8 +83,8 @@ public:
     int allCoins() const { return allCoins_; }
     // How far the driver has come in this race, bonus and looped patterns left out.
     float LevelDistance() const;
-    // What the end of the race credited: the counters as they stood then (kills landing later are
-    // not paid), and the level distance it ended at, with which the best distance is measured.
+    // What the end of the race credited: the counters, which stay as they are from then on, and
+    // the level distance it ended at, with which the best distance is measured.
     struct Settlement {
         int collectedCoins = 0;
         int enemyKilledCoins = 0;
@@ -98,7 +98,7 @@ public:
     void SetEnemyKilledCoins(int value);
     void SetDistanceCoins(int value);
 
-    // A pick-up or a kill reward.
+    // A pick-up or a kill reward; ignored once the race is settled.
     void Collect(CollectibleItemType cType, int cAmount) override;
     void CheckRevive();
     // Brings the driver back with the helicopter; the race's one revive.

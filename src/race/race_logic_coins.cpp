@@ -31,6 +31,9 @@ void RaceLogic::RecountTotal() {
 }
 
 void RaceLogic::Collect(CollectibleItemType cType, int cAmount) {
+    // The race is settled: a rocket still in flight may kill on, but what it earns would show on
+    // the result window without ever being paid.
+    if (playerDead) return;
     Progress::Statistics& statistics = Progress::statistics();
     CarController* c = car.Get();
     switch (cType) {

@@ -54,6 +54,8 @@ void RaceLogic::CreditCoins() {
 int RaceLogic::SettleRace() {
     reviveShowed = false;
     CreditCoins();
+    // The shown total keeps its highest value while the race runs; from here on it is what was paid.
+    RecountTotal();
     CountRideOrRun();
     Progress::Statistics& statistics = Progress::statistics();
     statistics.distanceMaxReachedPrevious = statistics.distanceMaxReached;

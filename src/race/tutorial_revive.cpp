@@ -15,8 +15,13 @@ void TutorialRevive::Start() {
 }
 
 engine::Routine TutorialRevive::WaitForButton() {
-    co_await engine::WaitUntil{[this] { return revive->gameObject().activeInHierarchy() && revive->interactable(); }};
-    co_await engine::WaitUntil{[this] { return !reviveAnim || !reviveAnim->isPlaying(); }};
+    const auto offered = [this] { return revive->gameObject().activeInHierarchy() && revive->interactable(); };
+    // A press while the button is still coming in takes the revive at once: freezing the game over
+    // a button that is gone would hold it for good, so the lesson waits for another offer.
+    do {
+        co_await engine::WaitUntil{offered};
+        co_await engine::WaitUntil{[this] { return !reviveAnim || !reviveAnim->isPlaying(); }};
+    } while (!offered());
     click_ = revive->onClick.Add([this] { Close(); });
     engine::GameTime().timeScale = 0;
     if (back) back->SetActive(true);

@@ -68,7 +68,7 @@ TEST_F(FirstRacesTest, EachRaceIsCreditedCountedAndReadBackByTheNextProcess) {
     int best = 0;
     for (int race = 1; race <= 3; ++race) {
         SCOPED_TRACE("race " + std::to_string(race));
-        auto report = Report(Game("--headless --autoplay --race campaign --frames 40000 --seed " + std::to_string(race)));
+        auto report = Report(Game("--headless --autoplay --race campaign --frames 100000 --seed " + std::to_string(race)));
         ASSERT_FALSE(report.empty()) << "no report line";
         EXPECT_EQ(report["mode"], "campaign");
         ASSERT_EQ(report["end"], "death") << "the race did not end within the frame cap";

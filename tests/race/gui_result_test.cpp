@@ -76,7 +76,7 @@ TEST_F(GuiResultTest, HomeShowsAnInterstitialOnlyOnEvenDaysFromTheSecond) {
         log_.lines.clear();
         gui->model->ShowInterstitialAd();
         EXPECT_EQ(log_.Contains("Ads: interstitial for \"Gui_GoHome\""), c.advert) << c.days;
-        EXPECT_EQ(Game::currentState(), gameState::Garage) << "home in every case; day " << c.days;
+        EXPECT_EQ(Game::currentState(), gameState::Menu) << "home (the menu, with no garage) in every case; day " << c.days;
     }
 }
 

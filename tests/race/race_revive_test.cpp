@@ -87,4 +87,19 @@ TEST_F(BoosterRaceTest, TheReviveTutorialFreezesTheGameOnceUntilThePress) {
     EXPECT_TRUE(race->isRevived) << "the press also takes the revive";
 }
 
+TEST_F(BoosterRaceTest, ARevivePressedWhileItsButtonComesInLeavesTheGameRunning) {
+    Progress::game().boostRevive = 1;
+    Progress::tutorial().isReviveShown = false;
+    StartRace();
+    PressGo();
+    Seconds(2);
+    DestroyCar();
+    ASSERT_TRUE(ReviveOffered());
+    panel->_buyReviveBtn->Press();
+    ASSERT_TRUE(race->isRevived);
+    Frames(60);
+    EXPECT_EQ(engine().time().timeScale, 1) << "no lesson over a button that is gone";
+    EXPECT_FALSE(Progress::tutorial().isReviveShown) << "the lesson waits for another race";
+}
+
 }  // namespace
