@@ -2,6 +2,8 @@
 // moved 10,000 units to the right at one unit per frame while the spawners, pools and physics
 // run. Reports the frame cost as a multiple of the physics step of the same world (timed in the
 // same frames, around the physics system), and heap allocations per frame after warm-up.
+// Three races: a first one (its tutorial pattern repeats, as nobody ends the tutorial), the
+// campaign of a player past the tutorial, and an endless run.
 #include "allocation_counter.h"
 #include "engine/core/engine.h"
 #include "engine/core/engine_system.h"
@@ -10,6 +12,9 @@
 #include "engine/prefs/preferences.h"
 #include "game/entrance.h"
 #include "game/game_scenes.h"
+#include "game/game_state.h"
+#include "level/level_generator.h"
+#include "progress/progress.h"
 #include "race/race_logic.h"
 
 #include "step_timer.h"
@@ -31,12 +36,16 @@ constexpr int kTrackUnits = 10000;
 constexpr int kWarmUpUnits = 600;
 constexpr int kAssemblyFrames = 200;
 
-void BM_FlyThrough(benchmark::State& state) {
+enum class Race { First, PastTutorial, Endless };
+
+void BM_FlyThrough(benchmark::State& state, Race race) {
     engine::Log::SetConsoleEnabled(false);
     engine::ClosePreferences();
     engine::EngineConfig config;
     config.clock = std::make_unique<engine::ManualClock>(1.0 / 60.0);
     engine::Engine engine(std::move(config));
+    Progress::tutorial().isRaceShown = race != Race::First;
+    Entrance::SetLevelType(race == Race::Endless ? GameScene::TripEndless : GameScene::Trip);
     StepTimer timer;
     StepStart start(timer);
     StepEnd end(timer);
@@ -55,6 +64,8 @@ void BM_FlyThrough(benchmark::State& state) {
         state.SkipWithError("the race did not start");
         return;
     }
+    // The endless track starts this far to the right.
+    if (race == Race::Endless) car->transform().Translate({LevelGenerator::kEndlessStartX, 0, 0});
     auto fly = [&] {
         car->transform().Translate({1, 0, 0});
         engine.RunFrame();
@@ -82,8 +93,13 @@ void BM_FlyThrough(benchmark::State& state) {
     engine.RemoveSystem(&end);
     engine.Shutdown();
     engine.RemoveSystem(&start);
+    Entrance::SetLevelType(GameScene::Trip);
 }
-BENCHMARK(BM_FlyThrough)->Iterations(kTrackUnits)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_FlyThrough, first_race, Race::First)->Iterations(kTrackUnits)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_FlyThrough, past_tutorial, Race::PastTutorial)
+    ->Iterations(kTrackUnits)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_FlyThrough, endless, Race::Endless)->Iterations(kTrackUnits)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

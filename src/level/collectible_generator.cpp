@@ -15,18 +15,24 @@ std::unique_ptr<CollectibleGenerator::Collectible> CollectibleGenerator::Wrap(en
     return c;
 }
 
-CollectibleGenerator::Collectible* CollectibleGenerator::SpawnNode(const GameNode::CollectibleNode& xml) {
+CollectibleGenerator::Collectible* CollectibleGenerator::SpawnNode(const Placed& placed) {
     Collectible* c = GetFreeObject();
+    const GameNode::CollectibleNode& xml = *placed;
     engine::Transform& t = c->gameObject->transform();
-    t.SetPosition({xml.position.x, xml.position.y, 0});
+    const engine::Vec2 position = placed.position();
+    t.SetPosition({position.x, position.y, 0});
     t.SetRotation(xml.rotation);
-    c->node = xml;
+    c->node = placed;
     if (c->sprite) sprites.Apply(*xml.sprite, *c->sprite);
     if (c->script) c->script->SetCollectible(xml.collectibleType, xml.amount);
     c->shapes.Apply(*xml.collider, std::nullopt, scratch_);
     if (c->animator) {
         c->animator->SetEnabled(xml.clipName.has_value());
-        c->animator->playOnEnable = xml.clipName.value_or(std::string());
+        // Assigned in place: the clip name's buffer is reused from one spawn to the next.
+        if (xml.clipName)
+            c->animator->playOnEnable.assign(*xml.clipName);
+        else
+            c->animator->playOnEnable.clear();
     }
     c->gameObject->SetActive(true);
     return c;

@@ -17,7 +17,7 @@ struct Collectible {
     engine::GameObject* gameObject = nullptr;
     engine::SpriteRenderer* sprite = nullptr;
     ColliderShapes shapes;
-    GameNode::CollectibleNode node;
+    PlacedNode<GameNode::CollectibleNode> node;
     ISpawnedCollectible* script = nullptr;
     engine::SpriteAnimation* animator = nullptr;
 };
@@ -29,14 +29,14 @@ public:
 
     SpriteCollectionCache sprites;
 
-    Collectible* SpawnNode(const GameNode::CollectibleNode& xml) override;
+    Collectible* SpawnNode(const Placed& xml) override;
     void RemoveObject(Collectible* node) override;
     // Records without a sprite collection are left out.
     void Restart(std::vector<GameNode::CollectibleNode> nodes) override;
 
 protected:
     std::unique_ptr<Collectible> Wrap(engine::GameObject* object) override;
-    GameNode::CollectibleNode RecordOf(const Collectible& node) const override { return node.node; }
+    Placed RecordOf(const Collectible& node) const override { return node.node; }
     const char* EmptyStackWarning() const override { return "No free collectibles in stack!!! Create new one"; }
 
 private:

@@ -9,13 +9,14 @@ std::unique_ptr<DecorGenerator::Decor> DecorGenerator::Wrap(engine::GameObject* 
     return decor;
 }
 
-DecorGenerator::Decor* DecorGenerator::SpawnNode(const GameNode::DecorNode& xml) {
+DecorGenerator::Decor* DecorGenerator::SpawnNode(const Placed& xml) {
     Decor* decor = GetFreeObject();
     engine::Transform& t = decor->gameObject->transform();
-    t.SetPosition({xml.position.x, xml.position.y, 0});
-    t.SetRotation(xml.rotation);
+    const engine::Vec2 position = xml.position();
+    t.SetPosition({position.x, position.y, 0});
+    t.SetRotation(xml->rotation);
     decor->node = xml;
-    if (decor->sprite) sprites.Apply(*xml.sprite, *decor->sprite);
+    if (decor->sprite) sprites.Apply(*xml->sprite, *decor->sprite);
     decor->gameObject->SetActive(true);
     return decor;
 }

@@ -13,7 +13,7 @@ namespace DecorGeneratorTypes {
 struct Decor {
     engine::GameObject* gameObject = nullptr;
     engine::SpriteRenderer* sprite = nullptr;
-    GameNode::DecorNode node;
+    PlacedNode<GameNode::DecorNode> node;
 };
 }  // namespace DecorGeneratorTypes
 
@@ -23,13 +23,13 @@ public:
 
     SpriteCollectionCache sprites;
 
-    Decor* SpawnNode(const GameNode::DecorNode& xml) override;
+    Decor* SpawnNode(const Placed& xml) override;
     // Records without a sprite collection are left out.
     void Restart(std::vector<GameNode::DecorNode> nodes) override;
 
 protected:
     std::unique_ptr<Decor> Wrap(engine::GameObject* object) override;
-    GameNode::DecorNode RecordOf(const Decor& node) const override { return node.node; }
+    Placed RecordOf(const Decor& node) const override { return node.node; }
 };
 
 // The error line of a restart that meets a sprite without a collection.

@@ -67,13 +67,15 @@ EnemyGenerator::Enemy* EnemyGenerator::GetFreeEnemy(const std::string& name) {
     return enemy;
 }
 
-EnemyGenerator::Enemy* EnemyGenerator::SpawnNode(const GameNode::EnemyNode& xml) {
+EnemyGenerator::Enemy* EnemyGenerator::SpawnNode(const Placed& placed) {
+    const GameNode::EnemyNode& xml = *placed;
     Enemy* enemy = GetFreeEnemy(xml.name);
     if (!enemy) return nullptr;
     engine::Transform& t = enemy->gameObject->transform();
-    t.SetPosition({xml.position.x, xml.position.y, 0});
+    const engine::Vec2 position = placed.position();
+    t.SetPosition({position.x, position.y, 0});
     t.SetRotation(xml.rotation);
-    enemy->enemyNode = xml;
+    enemy->enemyNode = placed;
     if (enemy->controller) enemy->controller->SetMultipliers(xml.healthMultipl, xml.damageMultipl);
     enemy->gameObject->SetActive(true);
     return enemy;

@@ -17,7 +17,7 @@ namespace EnemyGeneratorTypes {
 struct Enemy {
     engine::GameObject* gameObject = nullptr;
     ISpawnedEnemy* controller = nullptr;
-    GameNode::EnemyNode enemyNode;
+    PlacedNode<GameNode::EnemyNode> enemyNode;
 };
 }  // namespace EnemyGeneratorTypes
 
@@ -36,12 +36,12 @@ public:
     // Every enemy dies on a revive and aims at the race's driver.
     void EnemyesEvents(IEnemyHolder& instances) override;
 
-    Enemy* SpawnNode(const GameNode::EnemyNode& xml) override;
+    Enemy* SpawnNode(const Placed& xml) override;
     void RemoveObject(Enemy* node) override;
 
 protected:
     std::unique_ptr<Enemy> Wrap(engine::GameObject* object) override;
-    GameNode::EnemyNode RecordOf(const Enemy& node) const override { return node.enemyNode; }
+    Placed RecordOf(const Enemy& node) const override { return node.enemyNode; }
     bool SpawnsBefore(float x, float right) const override { return x <= right; }
 
 private:

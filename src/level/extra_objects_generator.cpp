@@ -23,15 +23,19 @@ std::unique_ptr<ExtraObjectsGenerator::ExtraObject> ExtraObjectsGenerator::Wrap(
     return e;
 }
 
-ExtraObjectsGenerator::ExtraObject* ExtraObjectsGenerator::SpawnNode(const GameNode::ExtraObjectNode& xml) {
+ExtraObjectsGenerator::ExtraObject* ExtraObjectsGenerator::SpawnNode(const Placed& placed) {
+    const GameNode::ExtraObjectNode& xml = *placed;
     if (!xml.name) return nullptr;
     for (engine::GameObject* instance : allInstances) {
         if (instance->name() != *xml.name) continue;
         engine::GameObject* copy = placeholders_.Make(*xml.name, parent);
         copy->SetName(*xml.name);
-        copy->transform().SetPosition({xml.position.x, xml.position.y, 0});
+        const engine::Vec2 position = placed.position();
+        copy->transform().SetPosition({position.x, position.y, 0});
         copy->SetActive(true);
-        return Own(Wrap(copy));
+        ExtraObject* made = Own(Wrap(copy));
+        made->node = placed;
+        return made;
     }
     return nullptr;
 }

@@ -9,6 +9,7 @@
 namespace ExtraObjectsGeneratorTypes {
 struct ExtraObject {
     engine::GameObject* gameObject = nullptr;
+    PlacedNode<GameNode::ExtraObjectNode> node;
 };
 }  // namespace ExtraObjectsGeneratorTypes
 
@@ -24,13 +25,13 @@ public:
                     const std::vector<std::string>& templateNames);
 
     // Null when no template has the record's name.
-    ExtraObject* SpawnNode(const GameNode::ExtraObjectNode& xml) override;
+    ExtraObject* SpawnNode(const Placed& xml) override;
     // Extra objects are never taken away.
     void RemoveObject(ExtraObject*) override {}
 
 protected:
     std::unique_ptr<ExtraObject> Wrap(engine::GameObject* object) override;
-    GameNode::ExtraObjectNode RecordOf(const ExtraObject&) const override { return {}; }
+    Placed RecordOf(const ExtraObject& node) const override { return node.node; }
     bool ShouldDespawn(const ExtraObject&, float) const override { return false; }
     bool SpawnsBefore(float x, float right) const override { return x <= right; }
 

@@ -4,6 +4,23 @@
 
 #include <vector>
 
+namespace {
+
+void Shape(GroundGenerator::Ground& ground, engine::Vec2 p1, engine::Vec2 p2, engine::Vec2 p3) {
+    for (engine::HillSegment* segment : {ground.node, ground.decor}) {
+        if (!segment) continue;
+        segment->P1 = p1;
+        segment->P2 = p2;
+        segment->P3 = p3;
+        segment->subdivisions = GroundGenerator::kSubdivisions;
+        // The edge that follows the ground keeps its own thickness.
+        if (segment == ground.node) segment->depth = GroundGenerator::kDepth;
+        segment->Build();
+    }
+}
+
+}  // namespace
+
 std::unique_ptr<GroundGenerator::Ground> GroundGenerator::Wrap(engine::GameObject* object) {
     auto ground = std::make_unique<Ground>();
     ground->gameObject = object;
@@ -15,27 +32,22 @@ std::unique_ptr<GroundGenerator::Ground> GroundGenerator::Wrap(engine::GameObjec
             ground->decor = s;
             break;
         }
+    // Built once while still in the pool, so that its meshes and collision edge already have
+    // their room when the race first shows it; every segment has the same number of pieces.
+    Shape(*ground, {1, 0}, {2, 0}, {3, 0});
     return ground;
 }
 
 bool GroundGenerator::ShouldDespawn(const Ground& node, float left) const {
-    return node.gameObject->transform().position().x + node.gNode.P3.x < left;
+    return node.gameObject->transform().position().x + node.gNode->P3.x < left;
 }
 
-GroundGenerator::Ground* GroundGenerator::SpawnNode(const GameNode::GroundNode& xml) {
+GroundGenerator::Ground* GroundGenerator::SpawnNode(const Placed& xml) {
     Ground* ground = GetFreeObject();
-    ground->gameObject->transform().SetPosition({xml.position.x, xml.position.y, 0});
+    const engine::Vec2 position = xml.position();
+    ground->gameObject->transform().SetPosition({position.x, position.y, 0});
     ground->gNode = xml;
-    for (engine::HillSegment* segment : {ground->node, ground->decor}) {
-        if (!segment) continue;
-        segment->P1 = xml.P1;
-        segment->P2 = xml.P2;
-        segment->P3 = xml.P3;
-        segment->subdivisions = kSubdivisions;
-        // The edge that follows the ground keeps its own thickness.
-        if (segment == ground->node) segment->depth = kDepth;
-        segment->Build();
-    }
+    Shape(*ground, xml->P1, xml->P2, xml->P3);
     ground->gameObject->SetActive(true);
     return ground;
 }

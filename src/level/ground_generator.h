@@ -14,7 +14,7 @@ struct Ground {
     engine::GameObject* gameObject = nullptr;
     engine::HillSegment* node = nullptr;
     engine::HillSegment* decor = nullptr;
-    GameNode::GroundNode gNode;
+    PlacedNode<GameNode::GroundNode> gNode;
 };
 }  // namespace GroundGeneratorTypes
 
@@ -24,11 +24,11 @@ public:
     static constexpr int kSubdivisions = 3;
     static constexpr float kDepth = -80;
 
-    Ground* SpawnNode(const GameNode::GroundNode& xml) override;
+    Ground* SpawnNode(const Placed& xml) override;
 
 protected:
     std::unique_ptr<Ground> Wrap(engine::GameObject* object) override;
-    GameNode::GroundNode RecordOf(const Ground& node) const override { return node.gNode; }
+    Placed RecordOf(const Ground& node) const override { return node.gNode; }
     const char* EmptyStackWarning() const override { return "No free ground nodes in stack!!! Create new one"; }
     // A segment goes when its end has fallen behind, never for being inactive.
     bool ShouldDespawn(const Ground& node, float left) const override;

@@ -9,14 +9,20 @@
 #include "level/endless_enemies.h"
 #include "level/enemy_holder_interface.h"
 #include "level/pattern_names.h"
+#include "level/x_node.h"
 #include "progress/progress.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
 
 // A new pattern is placed once the track ends closer than this to the view's right edge.
 constexpr float kAddAheadDistance = 100;
+// Placed-pattern records made room for at the start; a longer race grows the list by doubling.
+constexpr std::size_t kPlacedPatternsReserved = 1024;
+// A pattern's records may wait while the previous pattern's still drain.
+constexpr std::size_t kPatternsQueued = 2;
 
 engine::Ref<LevelGenerator> s_instance;
 
@@ -36,8 +42,13 @@ void ShufflePool(std::vector<std::string>& pool) {
 }
 
 template <typename Node>
-void Hand(INodeSpawner<Node>* spawner, std::vector<Node>& nodes) {
-    if (spawner) spawner->AddObjects(std::move(nodes));
+void Hand(INodeSpawner<Node>* spawner, const std::vector<Node>& nodes, engine::Vec2 offset) {
+    if (spawner) spawner->AddPlaced(nodes, offset);
+}
+
+template <typename Node>
+void Reserve(INodeSpawner<Node>* spawner, std::size_t largestPattern) {
+    if (spawner) spawner->ReserveRecords(kPatternsQueued * largestPattern);
 }
 
 GameNode::EndlessAIs ReadEndlessRules() {
@@ -94,7 +105,32 @@ void LevelGenerator::Init(bool useGround, bool useDecor, bool useCollectible, bo
             spawnerFactory->CreateExtraObjects(setup("_extraObjects", {"Dcr_Bonus_Candy"}, 20, 0));
 }
 
+void LevelGenerator::ReserveForLibrary() {
+    std::size_t grounds = 0, decors = 0, objects = 0, collectibles = 0, enemyCount = 0, triggerCount = 0, extras = 0;
+    for (const GameNode::PatternNode& p : allPatterns) {
+        grounds = std::max(grounds, p.grounds.size());
+        decors = std::max(decors, p.decors.size());
+        objects = std::max(objects, p.objects.size());
+        collectibles = std::max(collectibles, p.collectibles.size());
+        enemyCount = std::max(enemyCount, p.enemies.size());
+        triggerCount = std::max(triggerCount, p.triggers.size());
+        extras = std::max(extras, p.extraObjects.size());
+    }
+    Reserve(ground, grounds);
+    Reserve(decor, decors);
+    Reserve(simpleObjects, objects);
+    Reserve(collectible, collectibles);
+    Reserve(triggers, triggerCount);
+    Reserve(extraObjectsGenerator, extras);
+    // Endless enemies come from the rules, at most one per step along the ground.
+    Reserve<GameNode::EnemyNode>(enemies, std::max<std::size_t>(enemyCount, 64));
+    placedGrounds_.reserve(grounds);
+    endlessEnemies_.reserve(64);
+    levelPatterns.reserve(std::max(kPlacedPatternsReserved, levelNode.patternNames.size()));
+}
+
 float LevelGenerator::BuildLevel(GameScene type) {
+    ReserveForLibrary();
     transformCamera = followCamera ? &followCamera->gameObject() : nullptr;
     lastPosition = startDX;
     const float finish = FinishX();
@@ -140,36 +176,34 @@ float LevelGenerator::FinishX() const {
     return x;
 }
 
-std::optional<std::string> LevelGenerator::ChooseBonusPattern() const {
-    std::vector<const std::string*> bonus;
-    for (const GameNode::PatternNode& p : allPatterns)
-        if (IsBonusPattern(p.name)) bonus.push_back(&p.name);
-    if (bonus.empty()) return std::nullopt;
+const std::string* LevelGenerator::ChooseBonusPattern() const {
+    const auto isBonus = [](const GameNode::PatternNode& p) { return IsBonusPattern(p.name); };
+    const auto count = std::count_if(allPatterns.begin(), allPatterns.end(), isBonus);
+    if (count == 0) return nullptr;
     engine::Random random = FreshRandom();
-    return *bonus[random.Range(0, static_cast<int>(bonus.size()))];
+    int chosen = random.Range(0, static_cast<int>(count));
+    for (const GameNode::PatternNode& p : allPatterns)
+        if (isBonus(p) && chosen-- == 0) return &p.name;
+    return nullptr;
 }
 
-std::optional<std::string> LevelGenerator::NextPatternName() {
+std::optional<std::string_view> LevelGenerator::NextPatternName() {
     return levelType == GameScene::TripEndless ? NextEndlessName() : NextCampaignName();
 }
 
-std::optional<std::string> LevelGenerator::NextCampaignName() {
-    std::optional<std::string> result;
-    while (!result) {
+std::optional<std::string_view> LevelGenerator::NextCampaignName() {
+    while (true) {
         if (!bonusPatternUsed && !patternIsLooped) {
             const int best = Progress::statistics().distanceMaxReached;
             if (lastPosition.x > static_cast<float>(best) && best > 500) {
-                result = ChooseBonusPattern();
-                if (result) {
+                if (const std::string* bonus = ChooseBonusPattern()) {
                     bonusPatternUsed = true;
-                    break;
+                    currentPattern = *bonus;
+                    return currentPattern;
                 }
             }
         }
-        if (patternIsLooped) {
-            result = currentPattern;
-            break;
-        }
+        if (patternIsLooped) return currentPattern;
         std::optional<std::string> name = PopFront(levelNode.patternNames);
         if (!name) return std::nullopt;
         if (IsTutorialPattern(*name)) {
@@ -185,18 +219,18 @@ std::optional<std::string> LevelGenerator::NextCampaignName() {
             ++bossesSkipped;
             if (!name) return std::nullopt;
         }
-        result = std::move(name);
+        currentPattern = std::move(*name);
+        return currentPattern;
     }
-    currentPattern = *result;
-    return result;
 }
 
-std::optional<std::string> LevelGenerator::NextEndlessName() {
-    std::optional<std::string> name = PopFront(endlessLevelNode.patternNames);
-    if (!name) return std::nullopt;
-    endlessLevelNode.patternNames.push_back(*name);
-    currentPattern = *name;
-    return name;
+std::optional<std::string_view> LevelGenerator::NextEndlessName() {
+    std::vector<std::string>& pool = endlessLevelNode.patternNames;
+    if (pool.empty()) return std::nullopt;
+    // The first name goes to the end; rotating moves the names instead of copying one.
+    std::rotate(pool.begin(), pool.begin() + 1, pool.end());
+    currentPattern = pool.back();
+    return currentPattern;
 }
 
 void LevelGenerator::AddPatternToLevel(std::string_view name) {
@@ -205,35 +239,41 @@ void LevelGenerator::AddPatternToLevel(std::string_view name) {
         engine::Log::Error("Error! Not found pattern {}", name);
         return;
     }
-    GameNode::PatternNode clone = source->Clone();
-    clone.MoveBy(lastPosition);
-    if (!clone.grounds.empty()) lastPosition = clone.ExitPoint();
-
+    // The library pattern stays as it is; its records go to the spawners with this offset.
+    const engine::Vec2 offset = lastPosition;
     GeneratedLevelPatterns placed;
-    placed.name = clone.name;
-    placed.minX = clone.grounds.empty() ? lastPosition.x : clone.grounds.front().startX();
-    placed.maxX = clone.grounds.empty() ? lastPosition.x : clone.grounds.back().endX();
-    placed.isSkipped = patternIsLooped || IsBonusPattern(clone.name) || IsTutorialPattern(clone.name);
+    placed.name = source->name;
+    if (source->grounds.empty()) {
+        placed.minX = placed.maxX = lastPosition.x;
+    } else {
+        const GameNode::GroundNode& last = source->grounds.back();
+        const engine::Vec2 lastStart = last.position + offset;
+        placed.minX = source->grounds.front().position.x + offset.x;
+        placed.maxX = lastStart.x + last.P3.x;
+        lastPosition = lastStart + last.P3;
+    }
+    placed.isSkipped = patternIsLooped || IsBonusPattern(source->name) || IsTutorialPattern(source->name);
 
-    // Endless enemies are read off the ground before it goes to its spawner.
-    std::vector<GameNode::EnemyNode> patternEnemies;
-    if (levelType == GameScene::TripEndless) {
-        if (enemies) {
-            engine::Random random = FreshRandom();
-            patternEnemies = PlaceEndlessEnemies(endlessAis, clone.grounds, bossesNames, kEndlessStartX, random);
-        }
-    } else if (!patternIsLooped) {
-        patternEnemies = std::move(clone.enemies);
+    // Endless enemies are read off the placed ground; they are made here, not taken from the pattern.
+    if (levelType == GameScene::TripEndless && enemies) {
+        placedGrounds_.assign(source->grounds.begin(), source->grounds.end());
+        for (GameNode::GroundNode& g : placedGrounds_) MoveNode(g, offset);
+        engine::Random random = FreshRandom();
+        PlaceEndlessEnemies(endlessAis, placedGrounds_, bossesNames, kEndlessStartX, random, endlessEnemies_);
     }
 
-    Hand(ground, clone.grounds);
-    Hand(decor, clone.decors);
-    Hand(collectible, clone.collectibles);
-    Hand(simpleObjects, clone.objects);
-    Hand(triggers, clone.triggers);
-    Hand(extraObjectsGenerator, clone.extraObjects);
-    levelPatterns.push_back(std::move(placed));
-    Hand<GameNode::EnemyNode>(enemies, patternEnemies);
+    Hand(ground, source->grounds, offset);
+    Hand(decor, source->decors, offset);
+    Hand(collectible, source->collectibles, offset);
+    Hand(simpleObjects, source->objects, offset);
+    Hand(triggers, source->triggers, offset);
+    Hand(extraObjectsGenerator, source->extraObjects, offset);
+    levelPatterns.push_back(placed);
+    if (!enemies) return;
+    if (levelType == GameScene::TripEndless)
+        enemies->AddCopies(endlessEnemies_);
+    else if (!patternIsLooped)
+        enemies->AddPlaced(source->enemies, offset);
 }
 
 void LevelGenerator::Update() {
@@ -242,7 +282,7 @@ void LevelGenerator::Update() {
     if (!cameraObject || !camera) return;
     const float viewRight = cameraObject->transform().position().x + camera->aspect() * camera->orthographicSize;
     if (lastPosition.x - viewRight >= kAddAheadDistance) return;
-    if (std::optional<std::string> next = NextPatternName()) AddPatternToLevel(*next);
+    if (std::optional<std::string_view> next = NextPatternName()) AddPatternToLevel(*next);
 }
 
 void LevelGenerator::SetLoopPattern(bool loop) {

@@ -29,7 +29,8 @@ class LevelGenerator : public engine::Component {
 public:
     // One placed pattern and its x span.
     struct GeneratedLevelPatterns {
-        std::string name;
+        // The library pattern's name.
+        std::string_view name;
         float minX = 0;
         float maxX = 0;
         // Its length does not count in the race distance.
@@ -46,6 +47,7 @@ public:
     IEnemyHolder* enemyHolder = nullptr;
     GameNode::LevelNode levelNode;
     GameNode::LevelNode endlessLevelNode;
+    // Unchanged once the level is built: the spawners and levelPatterns refer into it.
     std::vector<GameNode::PatternNode> allPatterns;
     // Makes the spawners in Init; without one the level is placed but nothing is spawned.
     ISpawnerFactory* spawnerFactory = nullptr;
@@ -83,10 +85,12 @@ public:
     float BuildLevel(GameScene type);
     // Wires the holder's enemies to the race, when there is an enemy spawner.
     void InitEnemies();
-    // Places a copy of the library pattern of that name at lastPosition.
+    // Places the library pattern of that name at lastPosition: the spawners get its records
+    // and the placement offset, not copies.
     void AddPatternToLevel(std::string_view name);
-    // The name of the next pattern to place; none when the list has run out.
-    std::optional<std::string> NextPatternName();
+    // The name of the next pattern to place, which is currentPattern from now on; none when the
+    // list has run out.
+    std::optional<std::string_view> NextPatternName();
 
     // Repeats the current pattern (boss fight, tutorial) or stops repeating it.
     static void SetLoopPattern(bool loop);
@@ -104,10 +108,16 @@ public:
     void Update() override;
 
 private:
-    std::optional<std::string> NextCampaignName();
-    std::optional<std::string> NextEndlessName();
-    std::optional<std::string> ChooseBonusPattern() const;
+    std::optional<std::string_view> NextCampaignName();
+    std::optional<std::string_view> NextEndlessName();
+    const std::string* ChooseBonusPattern() const;
     float RaceDistance(float realPosition) const;
+    // Sizes the spawners' queues and the generator's own lists from the library's largest pattern.
+    void ReserveForLibrary();
 
     bool built_ = false;
+    // The placed pattern's ground in level positions, and the enemies the endless rules put on
+    // it; both reused from pattern to pattern.
+    std::vector<GameNode::GroundNode> placedGrounds_;
+    std::vector<GameNode::EnemyNode> endlessEnemies_;
 };

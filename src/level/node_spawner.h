@@ -3,9 +3,14 @@
 // spawner factory, one child object per spawner.
 #pragma once
 
+#include "engine/core/vector.h"
 #include "level/game_node.h"
+#include "level/x_node.h"
 
+#include <cstddef>
+#include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -15,12 +20,31 @@ class GameObject;
 
 class IEnemyHolder;  // level/enemy_holder_interface.h
 
-// Records of one kind, positions already in the level, in increasing x.
+// Records of one kind, in increasing x.
 template <typename Node>
 class INodeSpawner {
 public:
     virtual ~INodeSpawner() = default;
+    // Records already in level positions; the spawner keeps them.
     virtual void AddObjects(std::vector<Node> nodes) = 0;
+    // Records already in level positions, copied: the caller reuses its list for the next pattern.
+    virtual void AddCopies(std::span<const Node> nodes) { AddObjects(std::vector<Node>(nodes.begin(), nodes.end())); }
+    // Records of a library pattern placed at `offset`, which must outlive the spawner (the race's
+    // pattern library does). A spawner that keeps references instead of copies overrides this;
+    // by default the records are copied into level positions and added.
+    virtual void AddPlaced(std::span<const Node> nodes, engine::Vec2 offset) {
+        std::vector<Node> copies;
+        copies.reserve(nodes.size());
+        for (const Node& n : nodes) {
+            Node& copy = copies.emplace_back(n.Clone());
+            MoveNode(copy, offset);
+            if constexpr (requires { copy.decors; })
+                for (auto& d : copy.decors) MoveNode(d, offset);
+        }
+        AddObjects(std::move(copies));
+    }
+    // Room for this many waiting records, so that placing a pattern allocates nothing.
+    virtual void ReserveRecords(std::size_t) {}
 };
 
 class IEnemySpawner : public INodeSpawner<GameNode::EnemyNode> {

@@ -41,12 +41,14 @@ ObjectGenerator::Decor* ObjectGenerator::GetFreeDecor() {
     return decor;
 }
 
-ObjectGenerator::SimpleObject* ObjectGenerator::SpawnNode(const GameNode::ObjectNode& xml) {
+ObjectGenerator::SimpleObject* ObjectGenerator::SpawnNode(const Placed& placed) {
     SimpleObject* o = GetFreeObject();
+    const GameNode::ObjectNode& xml = *placed;
     engine::GameObject& object = *o->gameObject;
-    object.transform().SetPosition({xml.position.x, xml.position.y, 0});
+    const engine::Vec2 position = placed.position();
+    object.transform().SetPosition({position.x, position.y, 0});
     object.transform().SetRotation(xml.rotation);
-    o->node = xml;
+    o->node = placed;
     if (o->body) {
         o->body->SetMass(xml.rigidBodyMass);
         o->body->SetKinematic(xml.isKinematic);
@@ -64,7 +66,8 @@ ObjectGenerator::SimpleObject* ObjectGenerator::SpawnNode(const GameNode::Object
     for (const GameNode::DecorNode& d : xml.decors) {
         Decor* decor = GetFreeDecor();
         engine::Transform& t = decor->gameObject->transform();
-        t.SetPosition({d.position.x, d.position.y, 0});
+        const engine::Vec2 at = d.position + placed.offset;
+        t.SetPosition({at.x, at.y, 0});
         t.SetRotation(d.rotation);
         if (decor->sprite) sprites.Apply(*d.sprite, *decor->sprite);
         decor->gameObject->SetParent(&object, true);

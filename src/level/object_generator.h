@@ -20,7 +20,7 @@ struct Decor {
 struct SimpleObject {
     engine::GameObject* gameObject = nullptr;
     ColliderShapes shapes;
-    GameNode::ObjectNode node;
+    PlacedNode<GameNode::ObjectNode> node;
     engine::Rigidbody2D* body = nullptr;
     std::vector<Decor*> decors;
     ISpawnedWorldObject* actor = nullptr;
@@ -41,14 +41,14 @@ public:
 
     void Init(engine::GameObject* parentObject, std::string instance, engine::Camera* camera, float margin,
               int stackLength) override;
-    SimpleObject* SpawnNode(const GameNode::ObjectNode& xml) override;
+    SimpleObject* SpawnNode(const Placed& xml) override;
     void RemoveObject(SimpleObject* node) override;
     // Objects with an attached decoration that names no sprite collection are left out.
     void Restart(std::vector<GameNode::ObjectNode> nodes) override;
 
 protected:
     std::unique_ptr<SimpleObject> Wrap(engine::GameObject* object) override;
-    GameNode::ObjectNode RecordOf(const SimpleObject& node) const override { return node.node; }
+    Placed RecordOf(const SimpleObject& node) const override { return node.node; }
     const char* EmptyStackWarning() const override { return "No free objects in stack!!! Create new one"; }
 
 private:

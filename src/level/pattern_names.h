@@ -3,16 +3,14 @@
 
 #include <algorithm>
 #include <cctype>
-#include <string>
 #include <string_view>
 
 inline constexpr std::string_view kBossPatternName = "Pattern_Pat_sentiel_05";
 
+// Lower-cases as it compares, so that asking about every placed pattern allocates nothing.
 inline bool PatternNameContains(std::string_view name, std::string_view lowerWord) {
-    std::string lower(name);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return lower.find(lowerWord) != std::string::npos;
+    const auto sameLowered = [](char c, char lower) { return std::tolower(static_cast<unsigned char>(c)) == lower; };
+    return std::search(name.begin(), name.end(), lowerWord.begin(), lowerWord.end(), sameLowered) != name.end();
 }
 
 // The race-tutorial pattern.

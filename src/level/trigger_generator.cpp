@@ -10,10 +10,12 @@ std::unique_ptr<TriggerGenerator::TriggerObject> TriggerGenerator::Wrap(engine::
     return t;
 }
 
-TriggerGenerator::TriggerObject* TriggerGenerator::SpawnNode(const GameNode::TriggerNode& xml) {
+TriggerGenerator::TriggerObject* TriggerGenerator::SpawnNode(const Placed& placed) {
     TriggerObject* t = GetFreeObject();
-    t->gameObject->transform().SetPosition({xml.position.x, xml.position.y, 0});
-    t->node = xml;
+    const GameNode::TriggerNode& xml = *placed;
+    const engine::Vec2 position = placed.position();
+    t->gameObject->transform().SetPosition({position.x, position.y, 0});
+    t->node = placed;
     if (t->script) t->script->SetMethod(xml.method ? std::string_view(*xml.method) : std::string_view());
     t->gameObject->SetTag(xml.tag.empty() ? std::string("Untagged") : xml.tag);
     t->shapes.Apply(*xml.collider, xml.collider->isTrigger, scratch_);

@@ -11,7 +11,7 @@ namespace TriggerGeneratorTypes {
 struct TriggerObject {
     engine::GameObject* gameObject = nullptr;
     ColliderShapes shapes;
-    GameNode::TriggerNode node;
+    PlacedNode<GameNode::TriggerNode> node;
     ISpawnedTrigger* script = nullptr;
 };
 }  // namespace TriggerGeneratorTypes
@@ -20,12 +20,12 @@ class TriggerGenerator : public GeneratorBase<GameNode::TriggerNode, TriggerGene
 public:
     using TriggerObject = TriggerGeneratorTypes::TriggerObject;
 
-    TriggerObject* SpawnNode(const GameNode::TriggerNode& xml) override;
+    TriggerObject* SpawnNode(const Placed& xml) override;
     void RemoveObject(TriggerObject* node) override;
 
 protected:
     std::unique_ptr<TriggerObject> Wrap(engine::GameObject* object) override;
-    GameNode::TriggerNode RecordOf(const TriggerObject& node) const override { return node.node; }
+    Placed RecordOf(const TriggerObject& node) const override { return node.node; }
     const char* EmptyStackWarning() const override { return "No free trigger objects in stack!!! Create new one"; }
 
 private:

@@ -38,7 +38,25 @@ std::vector<GameNode::GroundNode> Ground(float from, float to, float rise = 30) 
     return grounds;
 }
 
+std::vector<GameNode::EnemyNode> Place(const GameNode::EndlessAIs& rules, const std::vector<GameNode::GroundNode>& grounds,
+                                       const std::vector<std::string>& bosses, float start, engine::Random& random) {
+    std::vector<GameNode::EnemyNode> placed;
+    PlaceEndlessEnemies(rules, grounds, bosses, start, random, placed);
+    return placed;
+}
+
 }  // namespace
+
+// The generator reuses one list for every pattern.
+TEST(EndlessEnemies, ThePatternsListStartsEmpty) {
+    GameNode::EndlessAIs rules;
+    rules.settings = {Candidate("Dcr_Enemy_01", 1, 3)};
+    rules.maxPerDistance = {Step(3, 150)};
+    engine::Random random(3);
+    std::vector<GameNode::EnemyNode> placed(3);
+    PlaceEndlessEnemies(rules, Ground(2000, 2600), {}, kStart, random, placed);
+    EXPECT_EQ(placed.size(), 4u);
+}
 
 TEST(EndlessEnemies, OnePerStepAlongTheSpanBetweenTenAnd89PercentOfTheirSegment) {
     GameNode::EndlessAIs rules;
@@ -46,7 +64,7 @@ TEST(EndlessEnemies, OnePerStepAlongTheSpanBetweenTenAnd89PercentOfTheirSegment)
     rules.maxPerDistance = {Step(2, 400), Step(3, 150), Step(10, 50)};
     const auto grounds = Ground(2000, 2600);
     engine::Random random(3);
-    const auto enemies = PlaceEndlessEnemies(rules, grounds, {}, kStart, random);
+    const auto enemies = Place(rules, grounds, {}, kStart, random);
 
     ASSERT_EQ(enemies.size(), 4u);
     const float slots[] = {2000, 2150, 2300, 2450};
@@ -85,7 +103,7 @@ TEST(EndlessEnemies, CandidatesMustLieStrictlyInsideTheirStretch) {
         GameNode::EndlessAIs rules;
         rules.settings = {Candidate("Dcr_Enemy_01", 1, 2)};
         engine::Random random(5);
-        EXPECT_EQ(!PlaceEndlessEnemies(rules, Ground(c.from, c.to), {}, kStart, random).empty(), c.placed) << c.from;
+        EXPECT_EQ(!Place(rules, Ground(c.from, c.to), {}, kStart, random).empty(), c.placed) << c.from;
     }
 }
 
@@ -95,14 +113,14 @@ TEST(EndlessEnemies, AtMostOneBossPerPatternAndTallEnemiesStandHigher) {
     rules.maxPerDistance = {Step(5, 10)};
     for (std::uint32_t seed = 1; seed <= 20; ++seed) {
         engine::Random random(seed);
-        const auto enemies = PlaceEndlessEnemies(rules, Ground(100, 1100), {"Dcr_Senti_01", "Boss_Two"}, kStart, random);
+        const auto enemies = Place(rules, Ground(100, 1100), {"Dcr_Senti_01", "Boss_Two"}, kStart, random);
         EXPECT_EQ(enemies.size(), 1u) << seed;  // bosses only: placement ends after the first
     }
 
     rules.settings.push_back(Candidate("Dcr_Enemy_02", 0, 5));
     engine::Random random(9);
     const auto enemies =
-        PlaceEndlessEnemies(rules, Ground(100, 1100, 0), {"Dcr_Senti_01", "Boss_Two"}, kStart, random);
+        Place(rules, Ground(100, 1100, 0), {"Dcr_Senti_01", "Boss_Two"}, kStart, random);
     EXPECT_EQ(enemies.size(), 100u);
     EXPECT_LE(std::count_if(enemies.begin(), enemies.end(), [](const auto& e) { return e.name != "Dcr_Enemy_02"; }), 1);
     for (const auto& e : enemies) {

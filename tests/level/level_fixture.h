@@ -130,7 +130,7 @@ protected:
     // Names in placement order.
     std::vector<std::string> Placed() const {
         std::vector<std::string> names;
-        for (const auto& p : generator->levelPatterns) names.push_back(p.name);
+        for (const auto& p : generator->levelPatterns) names.emplace_back(p.name);
         return names;
     }
 

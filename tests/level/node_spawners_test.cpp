@@ -11,6 +11,7 @@
 #include "level/extra_objects_generator.h"
 #include "level/ground_generator.h"
 #include "level/node_spawner_factory.h"
+#include "level/object_generator.h"
 #include "level/race_events.h"
 #include "level/spawned_behaviours.h"
 #include "level/spawner_templates.h"
@@ -164,6 +165,53 @@ public:
 private:
     engine::GameObject* enemy_;
 };
+
+// A placed pattern is not copied: its library records are spawned where the pattern was put.
+TEST_F(NodeSpawnerTest, PlacedLibraryRecordsSpawnAtTheirPatternsOffsetAndStayAsTheyAre) {
+    GameNode::ObjectNode crate;
+    crate.position = {2, 1};
+    crate.rotation = 15;
+    crate.decors = {Decor(0)};
+    crate.decors[0].position = {3, 2};
+    const std::vector<GameNode::ObjectNode> library = {crate};
+    auto* objects = static_cast<ObjectGenerator*>(factory.CreateObjects(Setup("_objects", "Object_Dynamic", 40, 2)));
+    objects->AddPlaced(library, {10, 5});
+    Frames(2);
+
+    ASSERT_EQ(objects->activeNodes.size(), 1u);
+    const auto* live = objects->activeNodes[0];
+    EXPECT_EQ(live->gameObject->transform().position().xy(), (engine::Vec2{12, 6}));
+    EXPECT_FLOAT_EQ(live->gameObject->transform().rotation(), 15);
+    ASSERT_EQ(live->decors.size(), 1u);
+    EXPECT_EQ(live->decors[0]->gameObject->transform().position().xy(), (engine::Vec2{13, 7}));
+    EXPECT_EQ(live->node.record, &library[0]);
+    EXPECT_EQ(library[0].position, (engine::Vec2{2, 1}));
+    EXPECT_EQ(library[0].decors[0].position, (engine::Vec2{3, 2}));
+}
+
+// Endless enemies come in a list the generator refills for every pattern; the spawner keeps its
+// own copies, and reuses their room once their objects have gone.
+TEST_F(NodeSpawnerTest, CopiedRecordsKeepTheirPlaceWhenTheListIsReusedAndAfterTheirObjectsGo) {
+    auto* decor = static_cast<DecorGenerator*>(factory.CreateDecor(Setup("_decor", "Object_Decor", 40, 4)));
+    std::vector<GameNode::DecorNode> list = {Decor(5)};
+    decor->AddCopies(list);
+    list[0].position = {45, 0};
+    decor->AddCopies(list);
+    Frames(2);
+    ASSERT_EQ(decor->activeNodes.size(), 2u);
+    EXPECT_FLOAT_EQ(decor->activeNodes[0]->gameObject->transform().position().x, 5);
+    EXPECT_FLOAT_EQ(decor->activeNodes[1]->gameObject->transform().position().x, 45);
+
+    camera->transform().SetPosition({200, 0, 0});
+    Frames(1);
+    ASSERT_TRUE(decor->activeNodes.empty());
+    list = {Decor(210), Decor(220)};
+    decor->AddCopies(list);
+    Frames(2);
+    ASSERT_EQ(decor->activeNodes.size(), 2u);
+    EXPECT_FLOAT_EQ(decor->activeNodes[0]->gameObject->transform().position().x, 210);
+    EXPECT_FLOAT_EQ(decor->activeNodes[1]->gameObject->transform().position().x, 220);
+}
 
 TEST_F(NodeSpawnerTest, AnEnemyWhoseStackIsEmptyIsCopied) {
     OneEnemyHolder holder("Dcr_Enemy_01");
