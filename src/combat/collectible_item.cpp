@@ -1,5 +1,6 @@
 #include "combat/collectible_item.h"
 
+#include "combat/car_part.h"
 #include "combat/world_race.h"
 #include "engine/core/game_object.h"
 #include "engine/physics/collider_2d.h"
@@ -14,7 +15,7 @@ void CollectibleItem::OnCollisionEnter2D(const engine::Collision2D& collision) {
 void CollectibleItem::Touch(engine::GameObject& other) {
     // The car and the driver reaching it in one step take it once.
     if (!gameObject().activeInHierarchy()) return;
-    if (!other.CompareTag("CarMain") && !other.CompareTag("Player")) return;
+    if (!IsCarPart(other) && !other.CompareTag("Player")) return;
     if (IWorldRace* race = IWorldRace::current()) race->Collect(objectType, amount);
     gameObject().SetActive(false);
     OnPickupEvent.Raise();

@@ -1,5 +1,6 @@
 #include "combat/enemy_controller.h"
 
+#include "combat/car_part.h"
 #include "combat/enemy_race.h"
 #include "combat/pool.h"
 #include "engine/core/engine.h"
@@ -122,7 +123,7 @@ void EnemyController::OnCollisionEnter2D(const engine::Collision2D& collision) {
 void EnemyController::OnTriggerEnter2D(engine::Collider2D& other) { Touch(other.gameObject()); }
 
 void EnemyController::Touch(engine::GameObject& other) {
-    if (!gameObject().activeInHierarchy() || !(other.CompareTag("CarMain") || other.CompareTag("Player"))) return;
+    if (!gameObject().activeInHierarchy() || !(IsCarPart(other) || other.CompareTag("Player"))) return;
     if (Type == enemyType::bossEnemy) {
         engine::GameObject* self = &gameObject();
         other.SendMessageUpwards(kBossCollision, engine::MessageArg::Of(self));

@@ -27,6 +27,11 @@ using A = Audio::Action;
 constexpr std::string_view kCollection = "Enemies";
 constexpr const char* kBossName = "Dcr_Boss_Main";
 
+// Sizes below are in units of the art, drawn at scale 1; the whole body, the boss's too, is blown
+// up to its size in the world, next to the cars: a walker a little less tall than the car, the
+// buggy nearly as long as the player's. Bodies keep their weights, as the cars kept theirs.
+constexpr float kEnemyScale = 2.25f;
+
 enum class Motion { none, walks, flies };
 
 struct GunDef {
@@ -49,7 +54,7 @@ struct EnemyDef {
     std::string_view name;
     EnemyType type;
     std::string_view sprite;
-    Vec2 size;          // collider, units, bottom at the origin
+    Vec2 size;          // collider, units: bottom at the origin, a flier's centre there
     int price;
     float health;
     float speed;
@@ -107,11 +112,14 @@ void SetBody(GameObject* go, const EnemyDef& def) {
     }
     auto* box = go->AddComponent<engine::BoxCollider2D>();
     box->SetSize(def.size);
-    box->SetOffset({0, def.size.y / 2});
+    // Walkers stand on their feet; a flier's drawing hangs centred on its origin.
+    box->SetOffset({0, def.motion == Motion::flies ? 0 : def.size.y / 2});
 }
 
 GameObject* BuildEnemy(const EnemyDef& def, GameObject* parent = nullptr) {
     GameObject* go = GameObject::Create(std::string(def.name), parent);
+    // Scaled before the body is built, so that the collider takes the size it is drawn at.
+    go->transform().SetLocalScale({kEnemyScale, kEnemyScale});
     go->AddComponent<EnemyController>();
     SetBody(go, def);
     auto* marker = go->AddComponent<ObjectType>();
@@ -204,9 +212,10 @@ engine::AnimationClip IdleClip(int step) {
     return clip;
 }
 
-// Placed kBossHoverHeight over the road, the hull and the stage part in front of it span the
-// height at which the car's and the driver's unguided shots fly: the boss stays beyond the reach
-// of their aiming.
+// Placed kBossHoverHeight over the road and grown by kEnemyScale, the hull's drawing clears the
+// road, and the hull and the stage part in front of it span from the road to above the car's
+// turret, the heights at which the car's and the driver's unguided shots fly: the boss stays
+// beyond the reach of their aiming.
 constexpr Vec2 kBossHull{5.0f, 4.4f};
 constexpr Vec2 kStagePartSize{1.6f, 4.4f};
 
@@ -235,6 +244,7 @@ EnemyController* BuildStagePart(GameObject* boss, int step, std::vector<GunDef> 
 
 GameObject* BuildBoss() {
     GameObject* go = GameObject::Create(kBossName);
+    go->transform().SetLocalScale({kEnemyScale, kEnemyScale});
     go->SetTag("Enemy");
     go->SetLayer(engine::Physics2D::NameToLayer("Enemy"));
     auto* boss = go->AddComponent<BossController>();

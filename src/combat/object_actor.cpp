@@ -1,10 +1,12 @@
 #include "combat/object_actor.h"
 
+#include "combat/car_part.h"
 #include "combat/pool.h"
 #include "combat/pool_scraps_dynamic.h"
 #include "combat/world_race.h"
 #include "engine/core/game_object.h"
 #include "engine/physics/collider_2d.h"
+#include "engine/render/sprite_renderer.h"
 #include "level/game_node_object.h"
 #include "meta/game_center.h"
 #include "progress/progress.h"
@@ -26,6 +28,12 @@ void ObjectActor::AddForce() {
     ExplosionPush(transform().position().xy(), ExplosionRadius, ExplosionForce, hitColliders_, {"Object", "CarMain"});
 }
 
+float ObjectActor::DrawnScale() const {
+    // The look is the obstacle's own drawing or one hung on it.
+    const auto* look = gameObject().GetComponentInChildren<engine::SpriteRenderer>();
+    return look ? look->transform().lossyScale().x : transform().lossyScale().x;
+}
+
 void ObjectActor::Break() {
     // A rocket and a ram in one step must not count one obstacle twice.
     if (!gameObject().activeInHierarchy()) return;
@@ -33,7 +41,7 @@ void ObjectActor::Break() {
     statistics.obstaclesDestroyed += 1;
     GameCenter::Instance().CheckDestroyer(statistics.obstaclesDestroyed);
     const engine::Vec3 at = transform().position();
-    PoolScrapsDynamic::SpawnScrapsWithForce(at, scraps);
+    PoolScrapsDynamic::SpawnScrapsWithForce(at, scraps, DrawnScale());
     if (_Particles != PoolParticles::none) Pool::Animate(_Particles, at);
     Audio::PlayAction(onDestroySound);
     AddForce();
@@ -99,7 +107,7 @@ void ObjectActor::OnMessage(engine::MessageId id, const engine::MessageArg& arg)
 void ObjectActor::Touch(engine::GameObject& other) {
     if (immortal || !gameObject().activeInHierarchy()) return;
     const bool driver = other.CompareTag("Player");
-    if (!driver && !other.CompareTag("CarMain")) return;
+    if (!driver && !IsCarPart(other)) return;
     Break();
     if (driver && ExplosionForce > 0) {
         other.SendMessageUpwards(kDeathMessage);

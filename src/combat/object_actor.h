@@ -54,6 +54,8 @@ public:
 
 private:
     void Touch(engine::GameObject& other);
+    // How many times its drawn size the obstacle is shown; its scrap flies off at that size.
+    float DrawnScale() const;
 
     IWorldRace* reviveRace_ = nullptr;
     engine::EventToken reviveToken_ = 0;

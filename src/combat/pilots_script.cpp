@@ -29,5 +29,5 @@ void PilotsScript::OnDisable() {
     const EnemyController* vehicle = gameObject().GetComponentInParent<EnemyController>();
     if (!vehicle || !vehicle->isDead()) return;
     const std::string piece[] = {ScrapName()};
-    PoolScrapsDynamic::SpawnScrapsWithForce(transform().position(), piece);
+    PoolScrapsDynamic::SpawnScrapsWithForce(transform().position(), piece, transform().lossyScale().x);
 }

@@ -87,7 +87,7 @@ PoolScrapsDynamic::ScrapDynamic* PoolScrapsDynamic::Take() {
 }
 
 PoolScrapsDynamic::ScrapDynamic* PoolScrapsDynamic::Spawn(std::string_view name, engine::Vec3 position,
-                                                          float lifeTime) {
+                                                          float lifeTime, float scale) {
     auto it = scrapDict.find(name);
     if (it == scrapDict.end()) return nullptr;
     ScrapDynamic* piece = Take();
@@ -100,7 +100,8 @@ PoolScrapsDynamic::ScrapDynamic* PoolScrapsDynamic::Spawn(std::string_view name,
         if (look.sortingLayer && piece->sprite->sortingLayerName() != *look.sortingLayer)
             piece->sprite->SetSortingLayerName(*look.sortingLayer);
         piece->sprite->sortingOrder = look.sortingOrder;
-        piece->gameObject->transform().SetLocalScale(look.scale);
+        // Set before the outline is built, so that it grows with the drawing.
+        piece->gameObject->transform().SetLocalScale(look.scale * scale);
     }
 
     for (engine::Collider2D* c : {static_cast<engine::Collider2D*>(piece->box), static_cast<engine::Collider2D*>(piece->circle),
@@ -139,14 +140,14 @@ PoolScrapsDynamic::ScrapDynamic* PoolScrapsDynamic::Spawn(std::string_view name,
     return piece;
 }
 
-void PoolScrapsDynamic::SpawnScrapsWithForce(engine::Vec3 point, std::span<const std::string> names) {
+void PoolScrapsDynamic::SpawnScrapsWithForce(engine::Vec3 point, std::span<const std::string> names, float scale) {
     if (!_instance) return;
     PoolScrapsDynamic& pool = *_instance;
     for (const std::string& name : names) {
         const float r1 = pool.random_.Range(3.0f, 7.0f);
         const float r2 = pool.random_.Range(-5.0f, 5.0f);
         const engine::Vec3 at = point + engine::Vec3{0, 1, 0} * r1 + engine::Vec3{1, 1, 1} * r2;
-        ScrapDynamic* piece = pool.Spawn(name, at, kFlightLifeTime);
+        ScrapDynamic* piece = pool.Spawn(name, at, kFlightLifeTime, scale);
         if (!piece || !piece->body) continue;
         piece->body->AddForce({pool.random_.Range(10.0f, 20.0f), 15.0f}, engine::ForceMode2D::Impulse);
         piece->body->AddTorque(pool.random_.Range(-10.0f, 10.0f), engine::ForceMode2D::Impulse);

@@ -54,11 +54,12 @@ public:
 
     // Reads the scrap settings and makes `stackLength` free pieces.
     static void Init(int stackLength);
-    // Nothing while no pool exists; names missing from the settings throw nothing.
-    static void SpawnScrapsWithForce(engine::Vec3 point, std::span<const std::string> names);
+    // Nothing while no pool exists; names missing from the settings throw nothing. The pieces
+    // are `scale` times their drawn size: the size of what broke.
+    static void SpawnScrapsWithForce(engine::Vec3 point, std::span<const std::string> names, float scale = 1);
 
     // A piece shaped as `name`, placed and in flight; null for a name missing from the settings.
-    ScrapDynamic* Spawn(std::string_view name, engine::Vec3 position, float lifeTime);
+    ScrapDynamic* Spawn(std::string_view name, engine::Vec3 position, float lifeTime, float scale = 1);
 
     void Awake() override;
     void Update() override;

@@ -16,10 +16,15 @@
 
 namespace {
 
+// The shots are drawn at about the size of the guns that fire them: the cars' guns grew twice
+// their drawn size and the enemies' a little more, and the shots with them.
+constexpr float kShotScale = 2;
+
 // Rockets, bullets and laser shots find their hits with line casts, so they carry no collider.
 template <typename Projectile>
 engine::GameObject* Flying(std::string_view name, std::string_view sprite) {
     auto* go = engine::GameObject::Create(std::string(name));
+    go->transform().SetLocalScale({kShotScale, kShotScale});
     go->AddComponent<Projectile>();
     auto* look = go->AddComponent<engine::SpriteRenderer>();
     look->SetSprite("Combat", sprite);
@@ -29,6 +34,8 @@ engine::GameObject* Flying(std::string_view name, std::string_view sprite) {
 
 engine::GameObject* MineObject() {
     auto* go = engine::GameObject::Create(std::string(kMineTemplate));
+    // Scaled before its collider is built, so that it rolls at the size it is drawn.
+    go->transform().SetLocalScale({kShotScale, kShotScale});
     go->SetLayer(engine::Physics2D::NameToLayer("Object"));
     go->AddComponent<Mine>();
     auto* look = go->AddComponent<engine::SpriteRenderer>();

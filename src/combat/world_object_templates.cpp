@@ -40,9 +40,9 @@ struct Obstacle {
     std::array<const char*, 3> scraps;  // unused places null
 };
 
-// Sizes follow the drawings (100 drawing pixels to the unit, outline left out). Only immortal
-// scenery is kinematic: the spawners switch a kinematic obstacle's behaviour off, so a breakable
-// one has a body the car can knock.
+// Sizes follow the drawings (100 drawing pixels to the unit, outline left out), before the
+// obstacle is grown to its size in the world. Only immortal scenery is kinematic: the spawners
+// switch a kinematic obstacle's behaviour off, so a breakable one has a body the car can knock.
 const Obstacle kObstacles[] = {
     {"Obj_Wood_Crate", "0_crate", {2, 2}, 5, false, false, 20, 10, 0, 0, A::OnDestroyWood, P::smokePuff,
      {"Scrap_Wood_01", "Scrap_Wood_02"}},
@@ -62,6 +62,13 @@ const Obstacle kObstacles[] = {
     {"Obj_Wall_Bricks", "8_brick_wall", {2, 3}, 40, false, false, 40, 15, 0, 0, A::OnDestroyWall, P::smokePuff,
      {"Scrap_Wood_01"}},
 };
+
+// Obstacles grow to stand next to the cars, which grew twice their drawn size: a crate comes to
+// half the car's height with its driver, the brick wall above its hull. They keep their weights,
+// as the cars kept theirs, so a ram breaks the same crate and the same metal block stops the car.
+constexpr float kObstacleScale = 1.25f;
+// A coin about the size of a wheel; pick-ups hang in the air, so they grow about their centres.
+constexpr float kPickUpScale = 1.6f;
 
 struct PickUp {
     std::string_view name;
@@ -112,16 +119,25 @@ void SetPhysicsLayer(GameObject& o, const char* name) {
 
 GameObject* BuildObstacle(const Obstacle& o) {
     GameObject* root = GameObject::Create(std::string(o.name));
+    // Scaled before the box is built, so that it takes the size it is drawn at.
+    root->transform().SetLocalScale({kObstacleScale, kObstacleScale});
     SetPhysicsLayer(*root, "Object");
     // Explosions push loose obstacles; fixed ones stay where they are built.
     root->SetTag(o.kinematic ? "Untagged" : "Object");
-    auto* sprite = root->AddComponent<engine::SpriteRenderer>();
+    // Placed with its centre half its drawn height over the ground, it grows upwards: its bottom
+    // stays on the ground.
+    const engine::Vec2 lift{0, (kObstacleScale - 1) / kObstacleScale * o.size.y / 2};
+    GameObject* look = GameObject::Create("Look", root);
+    look->transform().SetLocalPosition({lift.x, lift.y});
+    auto* sprite = look->AddComponent<engine::SpriteRenderer>();
     sprite->SetSprite("Objects", o.sprite);
     sprite->SetSortingLayerName("Objects");
     auto* body = root->AddComponent<engine::Rigidbody2D>();
     body->SetMass(o.mass);
     body->SetKinematic(o.kinematic);
-    root->AddComponent<engine::BoxCollider2D>()->SetSize(o.size);
+    auto* box = root->AddComponent<engine::BoxCollider2D>();
+    box->SetSize(o.size);
+    box->SetOffset(lift);
     root->AddComponent<ObjectType>()->objectType = ObjectType::Type::Object;
     auto* actor = root->AddComponent<ObjectActor>();
     actor->immortal = o.immortal;
@@ -140,6 +156,7 @@ GameObject* BuildObstacle(const Obstacle& o) {
 GameObject* BuildPickUp(const PickUp& p) {
     GameObject* root = GameObject::Create(std::string(p.name));
     GameObject* item = GameObject::Create("Item", root);
+    item->transform().SetLocalScale({kPickUpScale, kPickUpScale});
     SetPhysicsLayer(*item, "Collectible");
     auto* sprite = item->AddComponent<engine::SpriteRenderer>();
     sprite->SetSprite(p.collection, p.sprite);

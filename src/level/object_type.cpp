@@ -19,6 +19,6 @@ void ObjectType::OnDisable() {
 
 void ObjectType::OnDeath() {
     const engine::Vec3 position = transform().position();
-    PoolScrapsDynamic::SpawnScrapsWithForce(position, scrapList);
+    PoolScrapsDynamic::SpawnScrapsWithForce(position, scrapList, transform().lossyScale().x);
     if (objectType == Type::Car) Pool::Animate(Pool::Particles::explosionRed, position);
 }

@@ -14,6 +14,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/engine_fixture.h"
+#include "engine/physics/box_collider_2d.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody_2d.h"
@@ -91,12 +92,27 @@ protected:
         return e;
     }
 
+    // A record's shape is in world units: the template's own, grown by its scale.
+    static std::shared_ptr<GameNode::Collider> WorldShape(const engine::Collider2D& live) {
+        auto shape = std::make_shared<GameNode::Collider>(live);
+        const engine::Vec2 scale = live.transform().lossyScale();
+        for (GameNode::Point2D& p : *shape->vertices) p = GameNode::Point2D(p.x * scale.x, p.y * scale.y);
+        return shape;
+    }
+
+    // A record's drawing carries the size it is drawn at in the world.
+    static std::shared_ptr<GameNode::Sprite> WorldSprite(const engine::SpriteRenderer& live) {
+        auto sprite = std::make_shared<GameNode::Sprite>(live);
+        sprite->scale = live.transform().lossyScale();
+        return sprite;
+    }
+
     // The record an author gets by placing the template: its shape, body, drawing and behaviour.
     static GameNode::ObjectNode Obstacle(std::string_view name, engine::Vec2 at) {
         engine::GameObject* o = engine::Engine::Get().templates().Instantiate(name);
         GameNode::ObjectNode n;
         n.position = at;
-        n.collider = std::make_shared<GameNode::Collider>(*o->GetComponent<engine::Collider2D>());
+        n.collider = WorldShape(*o->GetComponent<engine::Collider2D>());
         const auto* body = o->GetComponent<engine::Rigidbody2D>();
         n.rigidBodyMass = body->mass();
         n.isKinematic = body->isKinematic();
@@ -105,11 +121,20 @@ protected:
         n.templateName = std::string(name);
         o->GetComponent<ObjectActor>()->ExportTo(n);
         GameNode::DecorNode look;
-        look.sprite = std::make_shared<GameNode::Sprite>(*o->GetComponent<engine::SpriteRenderer>());
-        look.position = at;
+        const auto* drawing = o->GetComponentInChildren<engine::SpriteRenderer>();
+        look.sprite = WorldSprite(*drawing);
+        look.position = at + (drawing->transform().position() - o->transform().position()).xy();
         n.decors.push_back(look);
         engine::Destroy(o);
         return n;
+    }
+
+    // Set on the flat road as an author sets it: centred half its drawn height above it.
+    static GameNode::ObjectNode ObstacleOnTheRoad(std::string_view name, float x) {
+        engine::GameObject* o = engine::Engine::Get().templates().Instantiate(name);
+        const float halfHeight = o->GetComponent<engine::BoxCollider2D>()->size().y / 2;
+        engine::Destroy(o);
+        return Obstacle(name, {x, halfHeight});
     }
 
     static GameNode::CollectibleNode PickUp(std::string_view name, engine::Vec2 at) {
@@ -119,8 +144,8 @@ protected:
         n.position = at;
         n.collectibleType = item->objectType;
         n.amount = item->amount;
-        n.sprite = std::make_shared<GameNode::Sprite>(*o->GetComponentInChildren<engine::SpriteRenderer>());
-        n.collider = std::make_shared<GameNode::Collider>(*item->gameObject().GetComponent<engine::Collider2D>());
+        n.sprite = WorldSprite(*o->GetComponentInChildren<engine::SpriteRenderer>());
+        n.collider = WorldShape(*item->gameObject().GetComponent<engine::Collider2D>());
         n.templateName = std::string(name);
         engine::Destroy(o);
         return n;

@@ -71,7 +71,7 @@ protected:
         x = 30;
         for (std::string_view name : WorldObjectTemplateNames()) {
             if (!name.starts_with("Obj_")) continue;
-            obstacles.objects.push_back(Obstacle(name, {x, 1.5f}));
+            obstacles.objects.push_back(ObstacleOnTheRoad(name, x));
             x += 30;
         }
         GameNode::PatternNode pickUps = Flat(kPickUps, kPatternLength);

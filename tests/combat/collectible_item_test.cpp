@@ -1,5 +1,7 @@
 #include "combat/collectible_item.h"
 #include "engine/physics/circle_collider_2d.h"
+#include "vehicle/car_controller.h"
+#include "vehicle/vehicle_templates.h"
 #include "world_fixture.h"
 
 #include <gtest/gtest.h>
@@ -73,6 +75,20 @@ TEST_F(CollectibleTest, CarAndDriverTouchingInOneStepTakeItOnceAndOthersNotAtAll
     EXPECT_EQ(race.collected, once);
     EXPECT_FALSE(coin->gameObject().activeSelf());
     EXPECT_TRUE(untouched->gameObject().activeSelf());
+}
+
+// The car's hull rides above its wheels: a coin row at wheel height is the car's all the same.
+TEST_F(CollectibleTest, TheCarTakesCoinsItsWheelsRunThrough) {
+    RegisterVehicleTemplates();
+    Ground({{-50, 0}, {200, 0}});
+    auto* car = engine().templates().Instantiate("Car_0", {0, 3, 0})->GetComponent<CarController>();
+    car->Init(0);
+    std::vector<CollectibleItem*> coins;
+    for (float x = 15; x < 30; x += 3) coins.push_back(Make("Dcr_Coin_1", {x, 1})->GetComponentInChildren<CollectibleItem>());
+    for (int frame = 0; frame < 60 * 5 && car->transform().position().x < 40; ++frame) Frames(1);
+    ASSERT_GT(car->transform().position().x, 30) << "the car did not get through the row";
+    for (const CollectibleItem* coin : coins) EXPECT_FALSE(coin->gameObject().activeSelf());
+    EXPECT_EQ(race.collected.size(), coins.size());
 }
 
 TEST_F(CollectibleTest, WithoutARaceThePickUpIsStillTaken) {

@@ -1,4 +1,5 @@
 #include "enemy_fixture.h"
+#include "engine/physics/circle_collider_2d.h"
 #include "engine/physics/physics_types.h"
 #include "progress/progress.h"
 #include "vehicle/boosters_manager.h"
@@ -127,6 +128,20 @@ TEST_F(EnemyTest, TouchingANormalEnemyWoundsAndKillsItButABossStays) {
     EXPECT_EQ(bossHits->bosses, std::vector<engine::GameObject*>{&boss->gameObject()});
     EXPECT_TRUE(boss->gameObject().activeSelf());
     EXPECT_EQ(car->GetComponent<DamageReceiver>()->wounds.size(), 1u);
+}
+
+// The car's wheels stand out under and ahead of its hull: a low enemy meets them first.
+TEST_F(EnemyTest, AnEnemyRunIntoWithAWheelIsRunIntoByTheCar) {
+    engine::GameObject* car = Car({0, 0});
+    auto* wheel = engine::GameObject::Create("Wheel_Front", car);
+    engine::Collision2D touch;
+    touch.collider = wheel->AddComponent<engine::CircleCollider2D>();
+
+    EnemyController* critter = Enemy(EnemyType::animalEnemy);
+    critter->gameObject().SetActive(true);
+    critter->OnCollisionEnter2D(touch);
+    EXPECT_EQ(car->GetComponent<DamageReceiver>()->wounds.size(), 1u) << "the wound reaches the car";
+    EXPECT_FALSE(critter->gameObject().activeSelf());
 }
 
 TEST_F(EnemyTest, BossTypeEnemyWaitsAheadThenFollowsMostOfTheTargetsAdvance) {

@@ -1,5 +1,6 @@
 #include "combat/object_actor.h"
 #include "engine/physics/rigidbody_2d.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/sound/sound_output.h"
 #include "level/game_node_object.h"
 #include "progress/progress.h"
@@ -9,6 +10,8 @@
 #include "world_fixture.h"
 
 #include <gtest/gtest.h>
+
+#include <set>
 
 namespace {
 
@@ -68,6 +71,15 @@ TEST_F(ObstacleTest, DamageBreaksItOnceWithStatisticsScrapEffectAndSound) {
     EXPECT_EQ(Destroyed(), 100);
     EXPECT_TRUE(service.IsUnlocked("ach_destroyer_1"));
     EXPECT_EQ(PoolScrapsDynamic::instance().activeScraps.size(), 2u);
+    // The pieces fly off at the size the crate is shown at.
+    const float shown = crate->GetComponentInChildren<engine::SpriteRenderer>(true)->transform().lossyScale().x;
+    EXPECT_GT(shown, 1);
+    std::multiset<float> expected, flown;
+    for (const std::string& name : crate->GetComponent<ObjectActor>()->scraps)
+        expected.insert(PoolScrapsDynamic::instance().scrapDict.at(name).sprite->scale.x * shown);
+    for (const auto* piece : PoolScrapsDynamic::instance().activeScraps)
+        flown.insert(piece->gameObject->transform().localScale().x);
+    EXPECT_EQ(flown, expected);
     EXPECT_EQ(ActiveEffects(Pool::Particles::smokePuff), 1);
     EXPECT_TRUE(Playing(Audio::Action::OnDestroyWood));
 
@@ -137,6 +149,28 @@ TEST_F(ObstacleTest, ACarRammingItLosesItsDamageLessTheRamShareAndBreaksIt) {
     EXPECT_FALSE(obstacle->gameObject().activeSelf());
     EXPECT_FLOAT_EQ(before - health.Value(), 15);
     EXPECT_EQ(Destroyed(), 1);
+}
+
+// At their size in the world, set on the road as an author sets them: centred half their drawn
+// height above it.
+TEST_F(ObstacleTest, TheCarBreaksACrateOnTheRoadAndAMetalBlockStopsIt) {
+    RegisterVehicleTemplates();
+    Ground({{-50, 0}, {200, 0}});
+    for (const char* name : {"Obj_Wood_Crate", "Obj_Metal_Block"}) {
+        SCOPED_TRACE(name);
+        auto* car = engine().templates().Instantiate("Car_0", {0, 3, 0})->GetComponent<CarController>();
+        car->Init(0);
+        engine::GameObject* obstacle = Make(name, {20, 1});
+        const bool immortal = obstacle->GetComponent<ObjectActor>()->immortal;
+        for (int frame = 0; frame < 60 * 6 && obstacle->activeSelf(); ++frame) Frames(1);
+        EXPECT_EQ(obstacle->activeSelf(), immortal);
+        if (immortal) {
+            EXPECT_LT(car->transform().position().x, 20) << "the block let the car through";
+        }
+        engine::Destroy(&car->gameObject());
+        engine::Destroy(obstacle);
+        Frames(1);
+    }
 }
 
 TEST_F(ObstacleTest, BreakingPushesTaggedBodiesAwayByForceTimesMass) {

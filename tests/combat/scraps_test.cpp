@@ -87,6 +87,25 @@ TEST_F(ScrapsTest, EachPieceIsShapedByItsSettings) {
     EXPECT_EQ(pool.Spawn("no such scrap", {}, 1), nullptr);
 }
 
+// A piece off something shown at twice its drawn size is twice as big, and so is its outline;
+// the same piece taken again for a small thing is small again.
+TEST_F(ScrapsTest, APieceTakesTheSizeOfWhatBrokeOutlineAndAll) {
+    PoolScrapsDynamic::Init(1);
+    PoolScrapsDynamic& pool = PoolScrapsDynamic::instance();
+    pool.scrapDict.insert_or_assign("box", Scrap("box", "BoxShape", {{0.5f, 0}, {2, 3}}));
+    // The box spans x from -0.5 to 1.5 at its drawn size, -1 to 3 at twice that.
+    const engine::Vec2 outsideSmall{2.5f, 20};
+    for (const float scale : {2.0f, 1.0f}) {
+        Piece* p = pool.Spawn("box", {0, 20, 0}, 1, scale);
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(p->gameObject->transform().localScale(), (engine::Vec2{scale, scale}));
+        EXPECT_EQ(p->box->OverlapPoint(outsideSmall), scale > 1) << scale;
+        EXPECT_TRUE(p->box->OverlapPoint({1.2f, 20})) << scale;
+        p->gameObject->SetActive(false);
+        Frames(1);
+    }
+}
+
 TEST_F(ScrapsTest, EmptyStackGrowsByOne) {
     PoolScrapsDynamic::Init(2);
     PoolScrapsDynamic& pool = PoolScrapsDynamic::instance();
