@@ -72,13 +72,22 @@ TEST_F(ReviveTest, ASecondDestructionIsNotOffered) {
     EXPECT_EQ(Progress::statistics().boostersUsed, 1) << "the panel takes one revive per race";
 }
 
-TEST_F(BoosterRaceTest, TheReviveTutorialFreezesTheGameOnceUntilThePress) {
-    Progress::game().boostRevive = 1;
-    Progress::tutorial().isReviveShown = false;
-    StartRace();
-    PressGo();
-    Seconds(2);
-    DestroyCar();
+// A race from the second day with one revive in stock, the revive lesson not yet seen, and the
+// car wrecked a little after GO.
+class ReviveLessonTest : public BoosterRaceTest {
+protected:
+    void WreckTheCarOnTheFirstReviveOffer() {
+        Progress::game().boostRevive = 1;
+        Progress::tutorial().isReviveShown = false;
+        StartRace();
+        PressGo();
+        Seconds(2);
+        DestroyCar();
+    }
+};
+
+TEST_F(ReviveLessonTest, TheReviveTutorialFreezesTheGameOnceUntilThePress) {
+    WreckTheCarOnTheFirstReviveOffer();
     Frames(30);
     EXPECT_EQ(engine().time().timeScale, 0);
     panel->_buyReviveBtn->Press();
@@ -87,13 +96,8 @@ TEST_F(BoosterRaceTest, TheReviveTutorialFreezesTheGameOnceUntilThePress) {
     EXPECT_TRUE(race->isRevived) << "the press also takes the revive";
 }
 
-TEST_F(BoosterRaceTest, ARevivePressedWhileItsButtonComesInLeavesTheGameRunning) {
-    Progress::game().boostRevive = 1;
-    Progress::tutorial().isReviveShown = false;
-    StartRace();
-    PressGo();
-    Seconds(2);
-    DestroyCar();
+TEST_F(ReviveLessonTest, ARevivePressedWhileItsButtonComesInLeavesTheGameRunning) {
+    WreckTheCarOnTheFirstReviveOffer();
     ASSERT_TRUE(ReviveOffered());
     panel->_buyReviveBtn->Press();
     ASSERT_TRUE(race->isRevived);
