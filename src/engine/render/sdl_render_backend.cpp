@@ -8,6 +8,7 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <optional>
@@ -147,15 +148,42 @@ private:
         bool opaque = !texture;
         for (std::uint32_t i = 0; opaque && i < batch.indexCount; ++i) opaque = vertices[indices[i]].color.a == 255;
         if (opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-        SDL_RenderGeometry(renderer_, texture, vertices, static_cast<int>(list.vertices().size()), indices,
-                           static_cast<int>(batch.indexCount));
+        if (texture)
+            DrawOwnVertices(vertices, indices, batch.indexCount, texture);
+        else
+            SDL_RenderGeometry(renderer_, texture, vertices, static_cast<int>(list.vertices().size()), indices,
+                               static_cast<int>(batch.indexCount));
         if (opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    }
+
+    // SDL checks the uvs of every vertex a textured call is handed, used or not, and refuses the whole call if
+    // one lies outside the texture: the ground's tiling uvs elsewhere in the frame would hide every sprite.
+    // So a textured call gets only its own vertices, their uvs held inside the texture.
+    void DrawOwnVertices(const SDL_Vertex* vertices, const int* indices, std::uint32_t indexCount, SDL_Texture* texture) {
+        if (indexCount == 0) return;
+        int low = indices[0], high = indices[0];
+        for (std::uint32_t i = 1; i < indexCount; ++i) {
+            low = std::min(low, indices[i]);
+            high = std::max(high, indices[i]);
+        }
+        ownVertices_.assign(vertices + low, vertices + high + 1);
+        for (SDL_Vertex& v : ownVertices_) {
+            v.tex_coord.x = std::clamp(v.tex_coord.x, 0.0f, 1.0f);
+            v.tex_coord.y = std::clamp(v.tex_coord.y, 0.0f, 1.0f);
+        }
+        ownIndices_.resize(indexCount);
+        for (std::uint32_t i = 0; i < indexCount; ++i) ownIndices_[i] = indices[i] - low;
+        if (SDL_RenderGeometry(renderer_, texture, ownVertices_.data(), static_cast<int>(ownVertices_.size()),
+                               ownIndices_.data(), static_cast<int>(indexCount)) != 0 &&
+            !geometryFailed_) {
+            geometryFailed_ = true;  // once: a refusal repeats every frame
+            Log::Error("cannot draw textured triangles: {}", SDL_GetError());
+        }
     }
 
     // Each quad as a blit of a cached image where it is a rectangle; the rest as triangles, in order.
     void DrawQuads(const DrawList& list, const DrawBatch& batch, SDL_Texture* texture) {
         const auto* vertices = reinterpret_cast<const SDL_Vertex*>(list.vertices().data());
-        const int vertexCount = static_cast<int>(list.vertices().size());
         const int* indices = list.indices().data();
         int outW = 0, outH = 0;
         SDL_GetRendererOutputSize(renderer_, &outW, &outH);
@@ -171,9 +199,7 @@ private:
         const std::uint32_t end = batch.firstIndex + batch.indexCount;
         std::uint32_t pending = batch.firstIndex;  // start of quads waiting for the triangle path
         auto flush = [&](std::uint32_t upTo) {
-            if (upTo > pending)
-                SDL_RenderGeometry(renderer_, texture, vertices, vertexCount, indices + pending,
-                                   static_cast<int>(upTo - pending));
+            if (upTo > pending) DrawOwnVertices(vertices, indices + pending, upTo - pending, texture);
         };
         for (std::uint32_t i = batch.firstIndex; i + 6 <= end; i += 6) {
             const Vertex* quad = &list.vertices()[static_cast<std::size_t>(indices[i])];
@@ -213,7 +239,7 @@ private:
             SDL_Texture* image = blits_->Get(key, source);
             if (!image) {
                 // Outside the texture or out of memory: the triangles still draw it.
-                SDL_RenderGeometry(renderer_, texture, vertices, vertexCount, indices + i, 6);
+                DrawOwnVertices(vertices, indices + i, 6, texture);
                 continue;
             }
             if (upright) {
@@ -271,6 +297,9 @@ private:
     std::vector<SDL_Surface*> pixels_;  // per texture, software renderer only
     std::optional<SdlBlitCache> blits_;
     std::vector<TextureId> free_;
+    std::vector<SDL_Vertex> ownVertices_;  // scratch for DrawOwnVertices, kept between frames
+    std::vector<int> ownIndices_;
+    bool geometryFailed_ = false;
     std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
     bool ttfStarted_ = false;
 };
