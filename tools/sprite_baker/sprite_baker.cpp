@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -16,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include "patch_edges.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -23,6 +26,8 @@ namespace {
 constexpr double kSvgUnitsPerWorldUnit = 100.0;
 constexpr double kBakeScale = 1.0;  // atlas pixels per SVG unit
 constexpr int kPadding = 2;
+// Neighbouring patches share the padding between them, so each spreads its edges over half of it.
+constexpr int kEdgeBorder = kPadding / 2;
 constexpr int kMaxAtlasWidth = 2048;
 
 struct Entry {
@@ -141,6 +146,13 @@ int main(int argc, char** argv) {
         g_object_unref(e.handle);
     }
     cairo_destroy(cr);
+    cairo_surface_flush(surface);
+    auto* pixels = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(surface));
+    const int stride = cairo_image_surface_get_stride(surface) / static_cast<int>(sizeof(std::uint32_t));
+    for (const Entry& e : entries)
+        sprite_baker::ExtrudePatchEdges(pixels, stride, atlasWidth, atlasHeight, {e.x, e.y, e.width, e.height},
+                                        kEdgeBorder);
+    cairo_surface_mark_dirty(surface);
 
     fs::create_directories(output);
     const fs::path png = output / (collection + ".png");
