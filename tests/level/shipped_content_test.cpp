@@ -14,6 +14,8 @@
 #include "level/pattern_names.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 #include <set>
 
 namespace {
@@ -27,6 +29,20 @@ protected:
         EXPECT_TRUE(engine::xml::Deserialize(assets.LoadText(GameNode::EndlessAIs::kAssetName).value_or(""), rules));
         EXPECT_TRUE(
             engine::xml::Deserialize(assets.LoadText(GameNode::ScrapsDynamicSettings::kAssetName).value_or(""), scraps));
+    }
+
+    // The pattern's ground height at x, where a segment runs under it.
+    static std::optional<float> GroundAt(const GameNode::PatternNode& p, float x) {
+        for (const GameNode::GroundNode& g : p.grounds) {
+            if (x < g.startX() || x > g.endX()) continue;
+            float lo = 0, hi = 1;
+            for (int i = 0; i < 40; ++i) {
+                const float mid = (lo + hi) / 2;
+                (g.position.x + g.CurvePoint(mid).x < x ? lo : hi) = mid;
+            }
+            return g.position.y + g.CurvePoint(lo).y;
+        }
+        return std::nullopt;
     }
 
     const GameNode::PatternNode* Pattern(const std::string& name) const {
@@ -166,6 +182,54 @@ TEST_F(ShippedContent, EveryEnemyMaterialAndPickUpKindAppears) {
     EXPECT_FALSE(kinds.count(CollectibleItemType::Flaffy));
     for (const auto& [kind, name] : kCollectibleItemTypeNames)
         EXPECT_TRUE(kind == CollectibleItemType::Flaffy || kinds.count(kind)) << name;
+}
+
+// A box grown without being raised sinks into the road and is thrown out of it on spawn; one
+// left hanging drops. The bottom edge of every obstacle meets the ground under it (on a slope
+// it crosses it) or the top of the obstacle it is stacked on; a kinematic one never moves, so
+// it stands on level ground with nothing under it: a gap there catapults the car.
+TEST_F(ShippedContent, EveryObstacleStandsOnTheGroundOrOnAnother) {
+    constexpr float kSlack = 0.05f;
+    int obstacles = 0;
+    for (const GameNode::PatternNode& p : library.patterns) {
+        struct Box {
+            float left, right, bottom, top;
+        };
+        std::vector<Box> boxes;
+        std::vector<const GameNode::ObjectNode*> nodes;
+        for (const GameNode::ObjectNode& o : p.objects) {
+            // Gap walls reach down into the ground on purpose.
+            if (o.layer == "Default" || !o.collider->Is(GameNode::Collider::kBoxShape)) continue;
+            const engine::Vec2 centre = o.position + (*o.collider->vertices)[0].ToVec2();
+            const engine::Vec2 size = (*o.collider->vertices)[1].ToVec2();
+            boxes.push_back({centre.x - size.x / 2, centre.x + size.x / 2, centre.y - size.y / 2, centre.y + size.y / 2});
+            nodes.push_back(&o);
+        }
+        for (std::size_t i = 0; i < boxes.size(); ++i) {
+            ++obstacles;
+            const Box& b = boxes[i];
+            float low = INFINITY, high = -INFINITY;
+            for (float x = b.left; x <= b.right + 1e-4f; x += (b.right - b.left) / 20) {
+                const std::optional<float> g = GroundAt(p, x);
+                ASSERT_TRUE(g) << p.name << ": obstacle over a gap at " << nodes[i]->position.x;
+                low = std::min(low, *g);
+                high = std::max(high, *g);
+            }
+            const bool onGround = b.bottom >= low - kSlack && b.bottom <= high + kSlack;
+            const bool stacked = std::any_of(boxes.begin(), boxes.end(), [&](const Box& under) {
+                return &under != &b && under.right > b.left && under.left < b.right &&
+                       std::abs(under.top - b.bottom) <= kSlack;
+            });
+            EXPECT_TRUE(onGround || stacked) << p.name << ": obstacle at " << nodes[i]->position.x << ","
+                                             << nodes[i]->position.y << " has its bottom at " << b.bottom
+                                             << ", the ground under it " << low << " to " << high;
+            if (nodes[i]->isKinematic) {
+                EXPECT_NEAR(low, high, 1e-3f) << p.name << ": kinematic obstacle on a slope at " << nodes[i]->position.x;
+                EXPECT_NEAR(b.bottom, high, 1e-3f) << p.name << ": kinematic obstacle at " << nodes[i]->position.x;
+            }
+        }
+    }
+    EXPECT_GE(obstacles, 40);
 }
 
 }  // namespace
