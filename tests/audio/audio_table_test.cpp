@@ -1,11 +1,10 @@
 #include "audio_fixture.h"
+#include "wav_reader.h"
 
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -37,50 +36,24 @@ TEST_F(AudioTest, EveryActionHasABuiltClipAndTheStatesHaveLongMusic) {
     }
 }
 
-namespace {
-
-// Interleaved 16-bit samples of one of our WAVs (a plain "fmt " then "data" layout).
-std::vector<std::int16_t> ReadPcm(const std::filesystem::path& path, int& channels) {
-    std::ifstream in(path, std::ios::binary);
-    std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::vector<std::int16_t> samples;
-    for (std::size_t at = 12; at + 8 <= bytes.size();) {
-        std::uint32_t size;
-        std::memcpy(&size, bytes.data() + at + 4, 4);
-        if (std::memcmp(bytes.data() + at, "fmt ", 4) == 0) {
-            std::uint16_t c;
-            std::memcpy(&c, bytes.data() + at + 10, 2);
-            channels = c;
-        } else if (std::memcmp(bytes.data() + at, "data", 4) == 0) {
-            samples.resize(std::min<std::size_t>(size, bytes.size() - at - 8) / 2);
-            std::memcpy(samples.data(), bytes.data() + at + 8, samples.size() * 2);
-            break;
-        }
-        at += 8 + size + (size & 1);
-    }
-    return samples;
-}
-
-}  // namespace
-
 TEST_F(AudioTest, MusicLoopsWithoutAJumpAtTheSeam) {
     for (Audio::Action action : kMusic) {
         const AudioAction* entry = AudioActionManager::instance().Find(ActionName(action));
         ASSERT_TRUE(entry && !entry->clips.empty()) << ActionName(action);
-        int channels = 0;
-        const auto pcm = ReadPcm(entry->clips[0].clip->path(), channels);
-        ASSERT_GT(channels, 0);
-        ASSERT_GT(pcm.size(), 2u * static_cast<std::size_t>(channels) * 44100);
+        std::vector<float> pcm;  // interleaved stereo
+        ASSERT_TRUE(ReadWav(entry->clips[0].clip->path(), pcm)) << ActionName(action);
+        constexpr int channels = 2;
+        ASSERT_GT(pcm.size(), 2u * channels * 44100);
         // The step from the last frame to the first must be no bigger than the piece's own
         // steps around its ends, or the loop clicks.
-        int largestStep = 0;
-        const std::size_t frames = pcm.size() / static_cast<std::size_t>(channels);
+        float largestStep = 0;
+        const std::size_t frames = pcm.size() / channels;
         for (std::size_t f : {std::size_t{0}, frames - 4097})
             for (std::size_t i = f; i < f + 4096; ++i)
                 for (int c = 0; c < channels; ++c)
                     largestStep = std::max(largestStep, std::abs(pcm[(i + 1) * channels + c] - pcm[i * channels + c]));
         for (int c = 0; c < channels; ++c)
-            EXPECT_LE(std::abs(pcm[c] - pcm[(frames - 1) * channels + c]), std::max(largestStep / 2, 64))
+            EXPECT_LE(std::abs(pcm[c] - pcm[(frames - 1) * channels + c]), std::max(largestStep / 2, 64 / 32768.0f))
                 << ActionName(action) << " channel " << c;
     }
 }
