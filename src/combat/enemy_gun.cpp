@@ -36,6 +36,7 @@ void EnemyGun::Init() {
     const EnemyController* enemy = gameObject().GetComponentInParent<EnemyController>();
     const engine::GameObject* owner = enemy ? &enemy->gameObject() : &gameObject();
     enemyName = owner->name();
+    storageKey_ = enemyName + "_" + bullet;
     if (bullet.empty()) return;
     RocketsPool::instance().Init(FlyTime, BulletAngular, BulletSpeed, Damage, ExplosionForce, ExplosionRadius, bullet,
                                  StorageKey());

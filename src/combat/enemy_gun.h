@@ -49,8 +49,8 @@ public:
     void Init();
     void Shoot();
     void Reload();
-    // The pool key of its projectiles.
-    std::string StorageKey() const { return enemyName + "_" + bullet; }
+    // The pool key of its projectiles, made once in Init so that a shot builds no text.
+    const std::string& StorageKey() const { return storageKey_; }
     // The angle the gun turns to for an aim angle, within the firing sectors; degrees.
     float SectorAngle(float aim) const;
     // One target search.
@@ -61,6 +61,8 @@ public:
     void Update() override;
 
 private:
+    std::string storageKey_;
+
     engine::Routine WatchTarget();
     void Aim();
 };
