@@ -2,10 +2,10 @@
 
 #include "combat/pool.h"
 #include "engine/core/game_object.h"
-#include "engine/physics/physics_2d.h"
 #include "game/game.h"
 #include "progress/progress.h"
 #include "vehicle/car_controller.h"
+#include "vehicle/ground_height.h"
 
 namespace {
 
@@ -78,12 +78,6 @@ engine::Vec3 BoostersManager::CheckPosition() {
     CarController* c = Car();
     const float carX = c ? c->transform().position().x : transform().position().x;
     const float x = carX + DeltaPos.x;
-    const engine::Vec2 from{x, transform().position().y};
-    const engine::LayerMask ground = engine::Physics2D::GetMask({"Ground"});
-    float height = 0;
-    if (auto up = engine::Physics2D::Raycast(from, {0, 1}, kRayLength, ground))
-        height = up.point.y;
-    else if (auto down = engine::Physics2D::Raycast(from, {0, -1}, kRayLength, ground))
-        height = down.point.y;
+    const float height = GroundHeightAt({x, transform().position().y}, kRayLength);
     return {x, height + DeltaPos.y, 0};
 }

@@ -4,10 +4,10 @@
 #include "combat/pool.h"
 #include "engine/animation/animation.h"
 #include "engine/core/game_object.h"
-#include "engine/physics/physics_2d.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "game/game.h"
 #include "vehicle/car_controller.h"
+#include "vehicle/ground_height.h"
 
 namespace {
 
@@ -18,14 +18,7 @@ constexpr float kRayLength = 100;
 
 void HelicopterScript::PlaceOnGround() {
     const engine::Vec3 at = transform().position();
-    const engine::Vec2 from{at.x + kLookAhead, at.y};
-    const engine::LayerMask ground = engine::Physics2D::GetMask({"Ground"});
-    float height = 0;
-    if (auto up = engine::Physics2D::Raycast(from, {0, 1}, kRayLength, ground))
-        height = up.point.y;
-    else if (auto down = engine::Physics2D::Raycast(from, {0, -1}, kRayLength, ground))
-        height = down.point.y;
-    transform().SetPosition({at.x, height, 0});
+    transform().SetPosition({at.x, GroundHeightAt({at.x + kLookAhead, at.y}, kRayLength), 0});
 }
 
 void HelicopterScript::OnEnable() {
