@@ -11,6 +11,7 @@
 #include "race/gui_scene.h"
 #include "race/gui_view.h"
 #include "race/i_gui_booster_panel.h"
+#include "race/idle_race.h"
 #include "race/race_logic.h"
 #include "vehicle/car_fixture.h"
 
@@ -20,14 +21,11 @@ protected:
         engine().application().screenWidth = 1280;
         engine().application().screenHeight = 720;
         Ground({{-100, 0}, {3000, 0}});
-        auto* cameraObject = engine::GameObject::Create("Main Camera");
-        cameraObject->SetTag("MainCamera");
-        cameraObject->AddComponent<engine::Camera>();
+        CreateMainCamera();
         engine::GameObject::Create("GUILogic")->AddComponent<GUILogic>();
         RegisterGuiScene();
         Pool::Init();
-        race = engine::GameObject::Create("RaceLogic")->AddComponent<RaceLogic>();
-        race->SetEnabled(false);
+        race = CreateIdleRaceLogic();
         Frames(1);
     }
 

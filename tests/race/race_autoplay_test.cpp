@@ -6,6 +6,7 @@
 #include "progress/progress.h"
 #include "game/run_options.h"
 #include "race/race_autoplay.h"
+#include "race/idle_race.h"
 #include "race/race_logic.h"
 #include "vehicle/car_fixture.h"
 #include "vehicle/test_track.h"
@@ -16,11 +17,8 @@ class RaceAutoplayTest : public CarTest {
 protected:
     RaceAutoplayTest() {
         RunOptions::current().autoplay = true;
-        auto* cameraObject = engine::GameObject::Create("Main Camera");
-        cameraObject->SetTag("MainCamera");
-        cameraObject->AddComponent<engine::Camera>();
-        race = engine::GameObject::Create("RaceLogic")->AddComponent<RaceLogic>();
-        race->SetEnabled(false);
+        CreateMainCamera();
+        race = CreateIdleRaceLogic();
         Frames(1);
     }
     ~RaceAutoplayTest() override { RunOptions::current().autoplay = false; }

@@ -7,6 +7,7 @@
 #include "engine/xml/xml.h"
 #include "game/game.h"
 #include "progress/progress.h"
+#include "race/idle_race.h"
 #include "race/race_logic.h"
 #include "vehicle/car_fixture.h"
 #include "vehicle/car_follow.h"
@@ -22,11 +23,8 @@ class RaceCarTest : public CarTest {
 protected:
     RaceCarTest() {
         Ground({{-100, 0}, {3000, 0}});
-        auto* cameraObject = engine::GameObject::Create("Main Camera");
-        cameraObject->SetTag("MainCamera");
-        cameraObject->AddComponent<engine::Camera>();
-        race = engine::GameObject::Create("RaceLogic")->AddComponent<RaceLogic>();
-        race->SetEnabled(false);
+        CreateMainCamera();
+        race = CreateIdleRaceLogic();
         Frames(1);
     }
 

@@ -5,6 +5,7 @@
 #include "engine/physics/physics_2d.h"
 #include "engine/render/camera.h"
 #include "game/game.h"
+#include "race/idle_race.h"
 #include "race/race_logic.h"
 #include "race/touch_mover.h"
 
@@ -13,11 +14,8 @@ namespace {
 class RaceLogicTest : public EngineTest {
 protected:
     RaceLogicTest() {
-        auto* cameraObject = engine::GameObject::Create("Main Camera");
-        cameraObject->SetTag("MainCamera");
-        cameraObject->AddComponent<engine::Camera>();
-        race = engine::GameObject::Create("RaceLogic")->AddComponent<RaceLogic>();
-        race->SetEnabled(false);
+        CreateMainCamera();
+        race = CreateIdleRaceLogic();
         Frames(1);
     }
     RaceLogic* race = nullptr;
