@@ -1,7 +1,6 @@
-#include "engine/engine_fixture.h"
+#include "engine_fixture.h"
 
 #include "engine/localization/localization.h"
-#include "game/string_extensions.h"
 
 namespace {
 
@@ -19,11 +18,11 @@ TEST_F(LocalizationTest, TextsFollowTheLanguageAndMissingKeysShowThemselvesOnce)
     };
     for (const Case& c : cases) {
         ASSERT_TRUE(engine::Localization::SetLanguage(c.lang));
-        EXPECT_EQ(StringExtensions::Localize(c.key), c.text) << c.lang << " " << c.key;
+        EXPECT_EQ(engine::Localization::Get(c.key), c.text) << c.lang << " " << c.key;
     }
     log_.Clear();
-    EXPECT_EQ(StringExtensions::Localize("NO SUCH KEY"), "NO SUCH KEY");
-    EXPECT_EQ(StringExtensions::Localize("NO SUCH KEY"), "NO SUCH KEY");
+    EXPECT_EQ(engine::Localization::Get("NO SUCH KEY"), "NO SUCH KEY");
+    EXPECT_EQ(engine::Localization::Get("NO SUCH KEY"), "NO SUCH KEY");
     EXPECT_EQ(log_.Count(engine::LogLevel::Warning), 1);
 }
 

@@ -1,7 +1,7 @@
 // A headless engine with a physics world on a fresh layer table, and builders for bodies.
 #pragma once
 
-#include "engine/engine_fixture.h"
+#include "../engine_fixture.h"
 #include "engine/physics/box_collider_2d.h"
 #include "engine/physics/circle_collider_2d.h"
 #include "engine/physics/edge_collider_2d.h"

@@ -1,4 +1,4 @@
-#include "engine/engine_fixture.h"
+#include "../engine_fixture.h"
 
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_world.h"

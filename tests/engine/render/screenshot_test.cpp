@@ -1,4 +1,4 @@
-#include "engine/engine_fixture.h"
+#include "../engine_fixture.h"
 
 #include "engine/platform/platform.h"
 #include "engine/render/camera.h"

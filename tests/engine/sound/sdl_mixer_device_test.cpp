@@ -1,5 +1,5 @@
 // The mixer on SDL's dummy audio driver: effects on channels, music on the one stream.
-#include "engine/engine_fixture.h"
+#include "../engine_fixture.h"
 #include "engine/sound/sdl_mixer_device.h"
 #include "engine/sound/sound_output.h"
 

@@ -1,4 +1,4 @@
-#include "engine/engine_fixture.h"
+#include "../engine_fixture.h"
 #include "engine/physics/edge_collider_2d.h"
 #include "engine/physics/physics_2d.h"
 #include "engine/render/mesh_renderer.h"

@@ -2,7 +2,7 @@
 // and a mouse the test moves and presses.
 #pragma once
 
-#include "engine/engine_fixture.h"
+#include "../engine_fixture.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"

@@ -1,6 +1,6 @@
 // The 2D physics world of the running engine: a Box2D world stepped on the fixed tick, the
 // layer table, the contact bookkeeping and the queries. One world unit is one metre; angles are
-// degrees at this API and radians inside Box2D. Nothing outside src/engine/physics sees Box2D.
+// degrees at this API and radians inside Box2D. Nothing outside the engine's physics sees Box2D.
 #pragma once
 
 #include "engine/core/engine_system.h"
