@@ -87,15 +87,15 @@ void Prepare(const Setup& s) {
 }
 
 Result Race(const Setup& setup, std::uint64_t seed, const fs::path& dataDir, double limitMinutes) {
-    engine::ClosePreferences();
     fs::remove_all(dataDir);
     fs::create_directories(dataDir);
-    engine::OpenPreferences(dataDir);
     engine::EngineConfig config;
     config.headless = true;
+    config.consoleLog = false;
     config.clock = std::make_unique<engine::ManualClock>(kFrame);
     config.seed = seed;
     engine::Engine engine(std::move(config));
+    engine::OpenPreferences(dataDir);
     RegisterGameScenes();
     Prepare(setup);
 
@@ -134,7 +134,6 @@ int main(int argc, char** argv) {
         if (std::strcmp(argv[i], "--minutes") == 0) minutes = std::atof(argv[i + 1]);
         if (std::strcmp(argv[i], "--seeds") == 0) seeds = std::max(1, std::atoi(argv[i + 1]));
     }
-    engine::Log::SetConsoleEnabled(false);
     RunOptions::current().autoplay = true;
     RunOptions::current().headless = true;
     const fs::path dataDir = fs::temp_directory_path() / fmt::format("dustrun-balance-{}", ::getpid());
@@ -163,7 +162,6 @@ int main(int argc, char** argv) {
         std::fflush(stdout);
     }
     fmt::print("({:.0f} s)\n", std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
-    engine::ClosePreferences();
     fs::remove_all(dataDir);
     return 0;
 }

@@ -52,10 +52,8 @@ void Play(CarController& car) {
 
 void BM_CarOnTestTrack(benchmark::State& state) {
     const int vehicle = static_cast<int>(state.range(0));
-    engine::Log::SetConsoleEnabled(false);
-    engine::ClosePreferences();
-    engine::SetSound(std::make_unique<engine::SoundDevice>());
     engine::EngineConfig config;
+    config.consoleLog = false;
     config.clock = std::make_unique<engine::ManualClock>(1.0 / 60.0);
     engine::Engine engine(std::move(config));
     StepTimer timer;
@@ -120,7 +118,6 @@ void BM_CarOnTestTrack(benchmark::State& state) {
     engine.RemoveSystem(&end);
     engine.Shutdown();
     engine.RemoveSystem(&start);
-    AudioActionManager::Unload();
 }
 BENCHMARK(BM_CarOnTestTrack)->DenseRange(0, kVehicleCount - 1)->Iterations(6000)->Unit(benchmark::kMicrosecond);
 

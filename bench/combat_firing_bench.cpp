@@ -31,12 +31,11 @@ struct Range {
     int frame = 0;
 
     explicit Range(bool sound) {
-        engine::Log::SetConsoleEnabled(false);
         engine::EngineConfig config;
+        config.consoleLog = false;
         config.clock = std::make_unique<engine::ManualClock>(1.0 / 60.0);
         engine = std::make_unique<engine::Engine>(std::move(config));
         if (sound) engine::SetSound(std::make_unique<engine::SoundDevice>());
-        AudioActionManager::Unload();
         engine::PhysicsWorld::Get();
         RegisterPoolTemplates();
         RegisterProjectileTemplates();
@@ -54,7 +53,6 @@ struct Range {
         wall->transform().SetPosition({40, 3});
         wall->AddComponent<engine::BoxCollider2D>()->SetSize({1, 6});
     }
-    ~Range() { AudioActionManager::Unload(); }
 
     void Fire(std::string_view key, engine::Vec2 at, float degrees) {
         IItemBase* p = RocketsPool::instance().GetRocket(key);

@@ -39,9 +39,8 @@ constexpr int kAssemblyFrames = 200;
 enum class Race { First, PastTutorial, Endless };
 
 void BM_FlyThrough(benchmark::State& state, Race race) {
-    engine::Log::SetConsoleEnabled(false);
-    engine::ClosePreferences();
     engine::EngineConfig config;
+    config.consoleLog = false;
     config.clock = std::make_unique<engine::ManualClock>(1.0 / 60.0);
     engine::Engine engine(std::move(config));
     Progress::tutorial().isRaceShown = race != Race::First;

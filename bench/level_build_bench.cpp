@@ -13,6 +13,12 @@
 
 namespace {
 
+engine::EngineConfig Quiet() {
+    engine::EngineConfig config;
+    config.consoleLog = false;
+    return config;
+}
+
 template <typename Node>
 class TakingSpawner : public INodeSpawner<Node> {
 public:
@@ -47,8 +53,7 @@ public:
 };
 
 void BuildAndAdd(benchmark::State& state, GameScene type) {
-    engine::Log::SetConsoleEnabled(false);
-    engine::Engine engine;
+    engine::Engine engine(Quiet());
     const PatternLibrary library = PatternLibrary::Read(engine.assets());
     std::vector<std::string> longList;
     for (int i = 0; i < 101; ++i) longList.push_back(library.patterns[i % library.patterns.size()].name);
@@ -83,8 +88,7 @@ void BM_BuildCampaignLevelAndAdd100Patterns(benchmark::State& state) { BuildAndA
 void BM_BuildEndlessLevelAndAdd100Patterns(benchmark::State& state) { BuildAndAdd(state, GameScene::TripEndless); }
 
 void BM_ReadPatternLibrary(benchmark::State& state) {
-    engine::Log::SetConsoleEnabled(false);
-    engine::Engine engine;
+    engine::Engine engine(Quiet());
     for (auto _ : state) benchmark::DoNotOptimize(PatternLibrary::Read(engine.assets()).patterns.size());
 }
 

@@ -35,8 +35,8 @@ struct Scene {
 
 std::unique_ptr<Scene> BuildScene() {
     auto scene = std::make_unique<Scene>();
-    engine::Log::SetConsoleEnabled(false);
     engine::EngineConfig config;
+    config.consoleLog = false;
     config.clock = std::make_unique<engine::ManualClock>(1.0 / 60.0);
     scene->engine = std::make_unique<engine::Engine>(std::move(config));
     scene->world = &engine::PhysicsWorld::Get();

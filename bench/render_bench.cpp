@@ -16,8 +16,8 @@
 namespace {
 
 void BM_OffscreenFrame(benchmark::State& state) {
-    engine::Log::SetConsoleEnabled(false);
     engine::EngineConfig config;
+    config.consoleLog = false;
     config.clock = std::make_unique<engine::ManualClock>(1.0 / 60.0);
     engine::Engine engine(std::move(config));
     engine::OffscreenPlatform offscreen(engine, 1280, 720);

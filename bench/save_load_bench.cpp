@@ -18,8 +18,8 @@ namespace {
 class ProgressOnDisk {
 public:
     ProgressOnDisk() : dir_(std::filesystem::temp_directory_path() / ("dustrun-bench-" + std::to_string(::getpid()))) {
-        engine::Log::SetConsoleEnabled(false);
         engine::EngineConfig config;
+        config.consoleLog = false;
         config.clock = std::make_unique<engine::ManualClock>(1.0 / 60.0);
         engine_ = std::make_unique<engine::Engine>(std::move(config));
         std::filesystem::remove_all(dir_);
@@ -34,7 +34,6 @@ public:
     }
     ~ProgressOnDisk() {
         engine_.reset();
-        engine::ClosePreferences();
         std::filesystem::remove_all(dir_);
     }
     engine::Engine& engine() { return *engine_; }

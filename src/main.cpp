@@ -93,18 +93,18 @@ int main(int argc, char** argv) {
     CLI11_PARSE(app, argc, argv);
     options.seedGiven = app.count("--seed") > 0;
 
+    engine::EngineConfig config;
+    config.headless = options.headless;
+    if (options.headless || !options.screenshot.empty()) config.clock = std::make_unique<engine::ManualClock>(1.0 / 60.0);
+    config.seed = options.seedGiven ? options.seed : std::random_device{}();
+    engine::Engine engine(std::move(config));
+
     const std::filesystem::path dataDir = options.dataDir.empty() ? engine::DefaultDataDir() : std::filesystem::path(options.dataDir);
     engine::OpenPreferences(dataDir);
     if (options.dumpProgress) {
         engine::DumpPreferences(std::cout);
         return 0;
     }
-
-    engine::EngineConfig config;
-    config.headless = options.headless;
-    if (options.headless || !options.screenshot.empty()) config.clock = std::make_unique<engine::ManualClock>(1.0 / 60.0);
-    config.seed = options.seedGiven ? options.seed : std::random_device{}();
-    engine::Engine engine(std::move(config));
 
     RegisterGameScenes();
     if (!engine.scenes().HasScene(options.scene)) {

@@ -3,6 +3,7 @@
 #include "audio/audio.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/core/singleton.h"
 #include "engine/sound/sound_output.h"
 
 #include <pugixml.hpp>
@@ -10,11 +11,6 @@
 #include <optional>
 
 namespace {
-
-std::unique_ptr<AudioActionManager>& Loaded() {
-    static std::unique_ptr<AudioActionManager> table;
-    return table;
-}
 
 std::optional<AudioAction::PlayType> ParsePlayType(std::string_view text) {
     if (text == "InTurn" || text == "0") return AudioAction::PlayType::InTurn;
@@ -26,20 +22,18 @@ std::optional<AudioAction::PlayType> ParsePlayType(std::string_view text) {
 }  // namespace
 
 AudioActionManager& AudioActionManager::instance() {
-    auto& table = Loaded();
-    if (table) return *table;
-    table = std::make_unique<AudioActionManager>();
-    auto& assets = engine::Engine::Get().assets();
-    std::optional<std::string> text = assets.LoadText(kAssetName);
-    if (!text) text = assets.LoadText("settings/" + std::string(kAssetName));
-    if (!text)
-        engine::Log::Warning(fmt::format("Audio action table \"{}\" is missing; no action plays", kAssetName));
-    else if (!table->Parse(*text))
-        engine::Log::Error(fmt::format("Audio action table \"{}\" is damaged; no action plays", kAssetName));
-    return *table;
+    return engine::OwnedSingleton<AudioActionManager>([] {
+        auto table = std::make_unique<AudioActionManager>();
+        auto& assets = engine::Engine::Get().assets();
+        std::optional<std::string> text = assets.LoadText(kAssetName);
+        if (!text) text = assets.LoadText("settings/" + std::string(kAssetName));
+        if (!text)
+            engine::Log::Warning(fmt::format("Audio action table \"{}\" is missing; no action plays", kAssetName));
+        else if (!table->Parse(*text))
+            engine::Log::Error(fmt::format("Audio action table \"{}\" is damaged; no action plays", kAssetName));
+        return table;
+    });
 }
-
-void AudioActionManager::Unload() { Loaded().reset(); }
 
 bool AudioActionManager::Parse(std::string_view xml) {
     entries_.clear();

@@ -16,8 +16,6 @@ public:
     // Loaded on first use and kept for the run; empty (with one log line) when the asset is
     // missing or damaged.
     static AudioActionManager& instance();
-    // Drops the loaded table so the next use reads the asset again (tests, a new engine).
-    static void Unload();
 
     // Reads the table's XML; false on a damaged text, which leaves the table empty.
     bool Parse(std::string_view xml);

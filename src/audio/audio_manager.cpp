@@ -2,29 +2,25 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
-#include "engine/core/ref.h"
+#include "engine/core/singleton.h"
 
 #include <algorithm>
 
 namespace Vantiro::Audio {
-namespace {
-
-engine::Ref<AudioManager> _instance;
-
-}  // namespace
 
 AudioManager& AudioManager::instance() {
-    if (AudioManager* live = _instance.Get()) return *live;
+    if (AudioManager* live = engine::FindSingleton<AudioManager>()) return *live;
     auto* holder = engine::GameObject::Create("_audio controller");
     engine::DontDestroyOnLoad(holder);
     holder->AddComponent<engine::AudioListener>();
     auto* manager = holder->AddComponent<AudioManager>();
-    _instance = manager;
+    engine::BindSingleton(manager);
+    // Made inside a build, it still has to play at once.
     if (!manager->stackObj_) manager->Awake();
     return *manager;
 }
 
-bool AudioManager::exists() { return _instance.IsValid(); }
+bool AudioManager::exists() { return engine::FindSingleton<AudioManager>() != nullptr; }
 
 void AudioManager::Awake() {
     if (stackObj_) return;
@@ -34,10 +30,6 @@ void AudioManager::Awake() {
     allClips_.reserve(kPoolSize * 2);
     recycleScratch_.reserve(kPoolSize * 2);
     for (int i = 0; i < kPoolSize; ++i) stack_.push_back(AddSource());
-}
-
-void AudioManager::OnDestroy() {
-    if (_instance == this) _instance.Reset();
 }
 
 engine::AudioSource* AudioManager::AddSource() {

@@ -59,7 +59,6 @@ public:
 
     void Awake() override;
     void Update() override;
-    void OnDestroy() override;
 
 private:
     engine::AudioSource* AddSource();

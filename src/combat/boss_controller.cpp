@@ -29,9 +29,7 @@ void BossController::OnEnable() {
 }
 
 void BossController::OnDisable() {
-    if (subscribed_ && leaveToken_) subscribed_->OnDeath.Remove(leaveToken_);
-    subscribed_ = nullptr;
-    leaveToken_ = 0;
+    leave_.End();
     holdingFire_ = false;
     if (fighting_) LevelGenerator::SetLoopPattern(false);
     fighting_ = false;
@@ -52,8 +50,7 @@ engine::Routine BossController::SetUpStage(int n) {
             continue;
         }
         part->gameObject().SetActive(true);
-        subscribed_ = part;
-        leaveToken_ = part->OnDeath.Add([this] { Leave(); });
+        leave_ = part->OnDeath.Subscribe([this] { Leave(); });
     }
     EnableGuns(false);
     co_await engine::WaitSeconds{kHoldFire};

@@ -55,8 +55,7 @@ private:
     void EnableGuns(bool enabled);
     static void RaiseBossLevel();
 
-    engine::EventToken leaveToken_ = 0;
-    EnemyController* subscribed_ = nullptr;
+    engine::Subscription leave_;
     bool holdingFire_ = false;
     bool fighting_ = false;
 };

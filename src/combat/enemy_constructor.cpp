@@ -32,13 +32,10 @@ void EnemyConstructor::OnEnable() {
         node.SetActive(true);
         controller = variant;
     }
-    if (EnemyController* shown = controller.Get()) relay_ = shown->OnDeath.Add([this] { OnDeath.Raise(); });
+    if (EnemyController* shown = controller.Get()) relay_ = shown->OnDeath.Subscribe([this] { OnDeath.Raise(); });
 }
 
-void EnemyConstructor::OnDisable() {
-    if (EnemyController* shown = controller.Get(); shown && relay_) shown->OnDeath.Remove(relay_);
-    relay_ = 0;
-}
+void EnemyConstructor::OnDisable() { relay_.End(); }
 
 void EnemyConstructor::DestroyEnemy() {
     if (!gameObject().activeInHierarchy()) return;

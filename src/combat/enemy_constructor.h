@@ -34,6 +34,6 @@ public:
 
 private:
     void Collect();
-    engine::EventToken relay_ = 0;
+    engine::Subscription relay_;
     bool collected_ = false;
 };

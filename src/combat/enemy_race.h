@@ -17,10 +17,6 @@ public:
     // The main boss died: the race is won.
     virtual void EndGame() = 0;
 
-    static IEnemyRace* current() { return current_; }
-    // The race controller registers on start and clears on its end; null clears.
-    static void SetCurrent(IEnemyRace* race) { current_ = race; }
-
-private:
-    static inline IEnemyRace* current_ = nullptr;
+    // The running engine's race; null when none is registered.
+    static IEnemyRace* current();
 };

@@ -72,14 +72,13 @@ void ObjectActor::ExportTo(GameNode::ObjectNode& node) const {
 
 void ObjectActor::OnEnable() {
     reviveRace_ = IWorldRace::current();
-    if (reviveRace_) reviveToken_ = reviveRace_->ReviveEvent().Add([this] { Break(); });
+    if (reviveRace_) revive_ = reviveRace_->ReviveEvent().Subscribe([this] { Break(); });
 }
 
 void ObjectActor::OnDisable() {
-    // The race may have ended before its obstacles.
-    if (reviveRace_ && reviveRace_ == IWorldRace::current()) reviveRace_->ReviveEvent().Remove(reviveToken_);
+    // Harmless when the race ended before its obstacles.
+    revive_.End();
     reviveRace_ = nullptr;
-    reviveToken_ = 0;
 }
 
 void ObjectActor::Update() {

@@ -58,6 +58,6 @@ private:
     float DrawnScale() const;
 
     IWorldRace* reviveRace_ = nullptr;
-    engine::EventToken reviveToken_ = 0;
+    engine::Subscription revive_;
     HitColliders hitColliders_{};
 };

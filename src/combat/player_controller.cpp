@@ -105,7 +105,7 @@ void PlayerController::Start() {
     targetMask_ = engine::Physics2D::GetMask({"Enemy", "Object", "OnlyWheezbangs"});
     Init();
     if (CarController* car = Car()) {
-        carDied_ = car->OnDie.Add([this] { OutCar(); });
+        carDied_ = car->OnDie.Subscribe([this] { OutCar(); });
         Joint()->SetEnabled(IsInCar);
     } else {
         OutCar();
@@ -114,7 +114,7 @@ void PlayerController::Start() {
 }
 
 void PlayerController::OnDestroy() {
-    if (CarController* car = _car.Get()) car->OnDie.Remove(carDied_);
+    carDied_.End();
     if (Bar* bar = healthBar.Get()) engine::Destroy(&bar->gameObject());
     OnDie.Clear();
     OnShoot.Clear();

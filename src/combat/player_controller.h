@@ -139,7 +139,7 @@ private:
     engine::Ref<Car2DAnimatorSkiner> _skinerModule;
     engine::Ref<CarController> _car;
     bool carLookedUp_ = false;
-    engine::EventToken carDied_ = 0;
+    engine::Subscription carDied_;
     engine::Ref<engine::SliderJoint2D> _joint;
     engine::Ref<Bar> healthBar;
     engine::Ref<engine::Animator> _anim;

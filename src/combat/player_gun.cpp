@@ -14,16 +14,9 @@ void PlayerGun::Start() {
     if (!driver) return;
     driver_ = driver;
     weapon_ = &driver->WeaponModule();
-    onShoot_ = driver->OnShoot.Add([this] { Shoot(); });
-    onDie_ = driver->OnDie.Add([this] { canShoot = false; });
+    onShoot_ = driver->OnShoot.Subscribe([this] { Shoot(); });
+    onDie_ = driver->OnDie.Subscribe([this] { canShoot = false; });
     driver->ShootPoint = ShootPoint.Get();
-}
-
-void PlayerGun::OnDestroy() {
-    if (PlayerController* driver = driver_.Get()) {
-        driver->OnShoot.Remove(onShoot_);
-        driver->OnDie.Remove(onDie_);
-    }
 }
 
 void PlayerGun::Shoot() {

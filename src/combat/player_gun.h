@@ -32,12 +32,11 @@ public:
 
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
 
 private:
     engine::Ref<PlayerController> driver_;
     engine::Ref<Car2DWeaponModuleBase> weapon_;
     engine::Ref<engine::Animation> recoil_;
-    engine::EventToken onShoot_ = 0;
-    engine::EventToken onDie_ = 0;
+    engine::Subscription onShoot_;
+    engine::Subscription onDie_;
 };

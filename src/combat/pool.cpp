@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/singleton.h"
 #include "engine/render/renderer.h"
 
 #include <array>
@@ -68,26 +69,24 @@ constexpr std::array<FillStep, 18> kFillOrder = {{
 }  // namespace
 
 Pool& Pool::instance() {
-    if (!_instance) {
-        auto* go = engine::GameObject::Create("Pool");
-        Pool* pool = go->AddComponent<Pool>(true);
-        pool->CreatePool(go);
-        _instance = pool;
-    }
-    return *_instance;
+    if (Pool* pool = engine::FindSingleton<Pool>()) return *pool;
+    auto* go = engine::GameObject::Create("Pool");
+    Pool* pool = go->AddComponent<Pool>(true);
+    pool->CreatePool(go);
+    engine::BindSingleton(pool);
+    return *pool;
 }
+
+Pool* Pool::current() { return engine::FindSingleton<Pool>(); }
 
 void Pool::Awake() {
     PoolBase::Awake();
     scratchRenderers_.reserve(16);
-    if (_instance && _instance != this) return;
-    _instance = this;
+    // A pool that came with the scene is the pool unless one is already made.
+    if (Pool* bound = engine::FindSingleton<Pool>(); bound && bound != this) return;
+    engine::BindSingleton(this);
     isCached = !madeOnFirstUse_;
     if (!poolObject) poolObject = &gameObject();
-}
-
-void Pool::OnDestroy() {
-    if (_instance == this) _instance = nullptr;
 }
 
 std::optional<std::string_view> Pool::TemplateName(Particles id) {
@@ -127,9 +126,10 @@ engine::GameObject* Pool::Animate(Objects id, engine::Vec3 position, std::string
 }
 
 engine::GameObject* Pool::Animate(std::string_view name, engine::Vec3 position, std::string_view layer) {
-    if (!_instance) return nullptr;
-    engine::GameObject* shown = _instance->spawnAtPoint(name, position);
-    _instance->SetLayer(shown, layer);
+    Pool* pool = current();
+    if (!pool) return nullptr;
+    engine::GameObject* shown = pool->spawnAtPoint(name, position);
+    pool->SetLayer(shown, layer);
     return shown;
 }
 
@@ -144,9 +144,10 @@ engine::GameObject* Pool::Animate(Objects id, engine::GameObject* follow, std::s
 }
 
 engine::GameObject* Pool::Animate(std::string_view name, engine::GameObject* follow, std::string_view layer) {
-    if (!_instance) return nullptr;
-    engine::GameObject* shown = _instance->spawnAtPoint(name, follow);
-    _instance->SetLayer(shown, layer);
+    Pool* pool = current();
+    if (!pool) return nullptr;
+    engine::GameObject* shown = pool->spawnAtPoint(name, follow);
+    pool->SetLayer(shown, layer);
     return shown;
 }
 

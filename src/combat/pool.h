@@ -23,7 +23,8 @@ public:
     // The scene's pool, or a new object "Pool" carrying one.
     static Pool& instance();
     explicit Pool(bool madeOnFirstUse = false) : madeOnFirstUse_(madeOnFirstUse) {}
-    static Pool* current() { return _instance; }
+    // Null while no pool exists.
+    static Pool* current();
 
     // Template names of the identifiers; none (after the line "invalid name!") outside the tables.
     static std::optional<std::string_view> TemplateName(Particles id);
@@ -46,13 +47,11 @@ public:
     static engine::GameObject* Animate(std::string_view name, engine::GameObject* follow, std::string_view layer = {});
 
     void Awake() override;
-    void OnDestroy() override;
 
 private:
     void Fill();
     void SetLayer(engine::GameObject* shown, std::string_view layer);
 
-    static inline Pool* _instance = nullptr;
     bool madeOnFirstUse_;
     std::vector<engine::Renderer*> scratchRenderers_;
 };

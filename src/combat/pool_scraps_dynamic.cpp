@@ -3,6 +3,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/singleton.h"
 #include "engine/physics/box_collider_2d.h"
 #include "engine/physics/circle_collider_2d.h"
 #include "engine/physics/edge_collider_2d.h"
@@ -14,18 +15,15 @@
 #include "engine/xml/xml.h"
 
 PoolScrapsDynamic& PoolScrapsDynamic::instance() {
-    if (!_instance) engine::GameObject::Create("PoolScrapsDynamic")->AddComponent<PoolScrapsDynamic>();
-    return *_instance;
+    return engine::FindOrCreateSingleton<PoolScrapsDynamic>("PoolScrapsDynamic", engine::SingletonLifetime::Scene);
 }
+
+PoolScrapsDynamic* PoolScrapsDynamic::current() { return engine::FindSingleton<PoolScrapsDynamic>(); }
 
 void PoolScrapsDynamic::Awake() {
-    if (!_instance) _instance = this;
+    engine::BindSingletonIfNone(this);
     random_ = engine::Random(engine::Engine::Get().seeds().NextSeed());
     shapePoints_.reserve(16);
-}
-
-void PoolScrapsDynamic::OnDestroy() {
-    if (_instance == this) _instance = nullptr;
 }
 
 void PoolScrapsDynamic::Init(int stackLength) {
@@ -141,8 +139,9 @@ PoolScrapsDynamic::ScrapDynamic* PoolScrapsDynamic::Spawn(std::string_view name,
 }
 
 void PoolScrapsDynamic::SpawnScrapsWithForce(engine::Vec3 point, std::span<const std::string> names, float scale) {
-    if (!_instance) return;
-    PoolScrapsDynamic& pool = *_instance;
+    PoolScrapsDynamic* bound = current();
+    if (!bound) return;
+    PoolScrapsDynamic& pool = *bound;
     for (const std::string& name : names) {
         const float r1 = pool.random_.Range(3.0f, 7.0f);
         const float r2 = pool.random_.Range(-5.0f, 5.0f);

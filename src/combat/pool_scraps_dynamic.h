@@ -45,7 +45,7 @@ public:
 
     // The pool, made on first use as the scene object "PoolScrapsDynamic".
     static PoolScrapsDynamic& instance();
-    static PoolScrapsDynamic* current() { return _instance; }
+    static PoolScrapsDynamic* current();
 
     std::string scrapInstanceObject{kTemplateName};
     std::vector<ScrapDynamic*> stackScraps;
@@ -63,14 +63,12 @@ public:
 
     void Awake() override;
     void Update() override;
-    void OnDestroy() override;
 
 private:
     ScrapDynamic* Take();
     ScrapDynamic* MakePiece();
     bool Visible(const ScrapDynamic& piece) const;
 
-    static inline PoolScrapsDynamic* _instance = nullptr;
     std::vector<std::unique_ptr<ScrapDynamic>> pieces_;
     std::vector<engine::Vec2> shapePoints_;
     engine::Random random_;

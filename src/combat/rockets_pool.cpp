@@ -4,6 +4,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/singleton.h"
 
 #include <string>
 
@@ -18,17 +19,12 @@ void CollectItems(const engine::GameObject& node, std::vector<IItemBase*>& out) 
 }  // namespace
 
 RocketsPool& RocketsPool::instance() {
-    if (!_instance) engine::GameObject::Create("RocketPool")->AddComponent<RocketsPool>();
-    return *_instance;
+    return engine::FindOrCreateSingleton<RocketsPool>("RocketPool", engine::SingletonLifetime::Scene);
 }
 
-void RocketsPool::Awake() {
-    if (!_instance) _instance = this;
-}
+RocketsPool* RocketsPool::current() { return engine::FindSingleton<RocketsPool>(); }
 
-void RocketsPool::OnDestroy() {
-    if (_instance == this) _instance = nullptr;
-}
+void RocketsPool::Awake() { engine::BindSingletonIfNone(this); }
 
 void RocketsPool::Init() {
     engine::GameObject& node = gameObject();

@@ -32,7 +32,8 @@ public:
 
     // The scene's pool, or a new object "RocketPool" carrying one.
     static RocketsPool& instance();
-    static RocketsPool* current() { return _instance; }
+    // Null while there is none.
+    static RocketsPool* current();
 
     std::vector<Item> Items;
 
@@ -52,10 +53,7 @@ public:
     std::vector<IItemBase*> GetRockets(std::string_view name);
 
     void Awake() override;
-    void OnDestroy() override;
 
 private:
     Item* Find(std::string_view name);
-
-    static inline RocketsPool* _instance = nullptr;
 };

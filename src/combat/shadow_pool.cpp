@@ -3,10 +3,17 @@
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/singleton.h"
+
+ShadowPool* ShadowPool::current() { return engine::FindSingleton<ShadowPool>(); }
+
+bool ShadowPool::IsInited() {
+    const ShadowPool* pool = current();
+    return pool && pool->inited;
+}
 
 void ShadowPool::Init(int count) {
-    if (!_instance) _instance = engine::GameObject::Create("_shadowPool")->AddComponent<ShadowPool>();
-    ShadowPool& pool = *_instance;
+    ShadowPool& pool = engine::FindOrCreateSingleton<ShadowPool>("_shadowPool", engine::SingletonLifetime::Scene);
     pool.stack.reserve(pool.stack.size() + static_cast<std::size_t>(count) + 16);
     for (int i = 0; i < count; ++i) {
         engine::GameObject* shadow = pool.Make();
@@ -30,8 +37,9 @@ engine::GameObject* ShadowPool::Make() {
 }
 
 engine::GameObject* ShadowPool::Pop() {
-    if (!_instance) return nullptr;
-    ShadowPool& pool = *_instance;
+    ShadowPool* bound = engine::FindSingleton<ShadowPool>();
+    if (!bound) return nullptr;
+    ShadowPool& pool = *bound;
     if (pool.stack.empty()) {
         engine::GameObject* shadow = pool.Make();
         if (!shadow) return nullptr;
@@ -45,9 +53,5 @@ engine::GameObject* ShadowPool::Pop() {
 void ShadowPool::Push(engine::GameObject* go) {
     if (!go) return;
     go->SetActive(false);
-    if (_instance) _instance->stack.push_back(go);
-}
-
-void ShadowPool::OnDestroy() {
-    if (_instance == this) _instance = nullptr;
+    if (ShadowPool* pool = engine::FindSingleton<ShadowPool>()) pool->stack.push_back(go);
 }

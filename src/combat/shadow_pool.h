@@ -15,8 +15,8 @@ class ShadowPool : public engine::Component {
 public:
     static constexpr std::string_view kTemplateName = "Shadow";
 
-    static ShadowPool* current() { return _instance; }
-    static bool IsInited() { return _instance && _instance->inited; }
+    static ShadowPool* current();
+    static bool IsInited();
 
     std::string instanceObject{kTemplateName};
     std::vector<engine::GameObject*> stack;
@@ -28,10 +28,6 @@ public:
     static engine::GameObject* Pop();
     static void Push(engine::GameObject* go);
 
-    void OnDestroy() override;
-
 private:
     engine::GameObject* Make();
-
-    static inline ShadowPool* _instance = nullptr;
 };

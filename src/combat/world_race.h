@@ -23,10 +23,6 @@ public:
     // The car's root object; null when the race has no car.
     virtual engine::GameObject* CarObject() const = 0;
 
-    static IWorldRace* current() { return current_; }
-    // The race controller registers when it becomes active and clears when it stops; null clears.
-    static void SetCurrent(IWorldRace* race) { current_ = race; }
-
-private:
-    static inline IWorldRace* current_ = nullptr;
+    // The running engine's race; null when none is registered.
+    static IWorldRace* current();
 };

@@ -4,6 +4,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/singleton.h"
 #include "game/entrance.h"
 #include "game/quit_game.h"
 #include "meta/achievements_manager.h"
@@ -19,17 +20,45 @@ constexpr int kTargetFrameRate = 60;
 
 }  // namespace
 
-bool Game::HasInstance() { return static_cast<bool>(s_instance); }
+bool Game::HasInstance() { return engine::FindSingleton<Game>() != nullptr; }
 
-Game& Game::instance() {
-    if (Game* existing = s_instance.Get()) return *existing;
-    engine::GameObject* object = engine::GameObject::Create("_gameManager");
-    Game* game = object->AddComponent<Game>();
-    engine::DontDestroyOnLoad(object);
-    s_instance = game;
-    game->achievementsToken_ = AchievementsManager::OnAchievementsLoaded.Add([game] { game->OnAchievementsLoaded(); });
-    game->OnCreate();
-    return *game;
+Game& Game::instance() { return engine::FindOrCreateSingleton<Game>("_gameManager", engine::SingletonLifetime::Process); }
+
+gameState Game::currentState() {
+    const Game* game = engine::FindSingleton<Game>();
+    return game ? game->p_currentState : gameState::None;
+}
+
+gameState Game::previousState() {
+    const Game* game = engine::FindSingleton<Game>();
+    return game ? game->p_previousState : gameState::None;
+}
+
+GameScene Game::CurrentScene() {
+    const Game* game = engine::FindSingleton<Game>();
+    return game ? game->p_currentScene : GameScene::None;
+}
+
+void Game::SetRaceCar(engine::Component* car, engine::Component* player) {
+    Game& game = instance();
+    game.raceCar_ = car;
+    game.racePlayer_ = player;
+}
+
+engine::Component* Game::raceCar() {
+    const Game* game = engine::FindSingleton<Game>();
+    return game ? game->raceCar_.Get() : nullptr;
+}
+
+engine::Component* Game::racePlayer() {
+    const Game* game = engine::FindSingleton<Game>();
+    return game ? game->racePlayer_.Get() : nullptr;
+}
+
+void Game::Awake() {
+    GameBase::Awake();
+    achievementsLoaded_ = AchievementsManager::OnAchievementsLoaded.Subscribe([this] { OnAchievementsLoaded(); });
+    OnCreate();
 }
 
 void Game::Start() {
@@ -43,7 +72,7 @@ void Game::OnAchievementsLoaded() { GameCenter::Instance().CheckTimekiller(Progr
 
 void Game::OnFbLogged(bool isLogged) {
     if (!isLogged) return;
-    AnalyticsManagerPellwick::LogEvent("Facebook", "Login", p_currentScene == GameScene::Menu ? "Main Menu" : "end of level", -1);
+    AnalyticsManagerPellwick::LogEvent("Facebook", "Login", CurrentScene() == GameScene::Menu ? "Main Menu" : "end of level", -1);
     engine::PreferenceStore& prefs = engine::Preferences();
     if (prefs.GetInt("fbFirstLogin", 0) != 0) return;
     prefs.SetInt("fbFirstLogin", 1);
@@ -51,27 +80,18 @@ void Game::OnFbLogged(bool isLogged) {
     Progress::Save();
 }
 
-void Game::OnDestroy() {
-    GameBase::OnDestroy();
-    AchievementsManager::OnAchievementsLoaded.Remove(achievementsToken_);
-    // The manager lives until the process ends; a new one starts from nothing.
-    p_currentState = p_previousState = gameState::None;
-    p_currentScene = GameScene::None;
-    OnGameStateChanged.Clear();
-}
-
 void Game::OnStateChange(gameState gs) {
-    instance();
-    const gameState old = p_currentState;
+    Game& game = instance();
+    const gameState old = game.p_currentState;
     if (gs == gameState::PrevState) {
-        p_currentState = p_previousState;
-        p_previousState = old;
+        game.p_currentState = game.p_previousState;
+        game.p_previousState = old;
     } else {
-        p_currentState = gs;
-        p_previousState = old;
+        game.p_currentState = gs;
+        game.p_previousState = old;
     }
 
-    switch (p_currentState) {
+    switch (game.p_currentState) {
         case gameState::Preloader:
         case gameState::Menu:
         case gameState::Garage:
@@ -85,7 +105,7 @@ void Game::OnStateChange(gameState gs) {
     }
 
     OnGameStateChanged.Raise(gs == gameState::PrevState ? old : gs);
-    PlayStateMusic(p_currentState);
+    PlayStateMusic(game.p_currentState);
 }
 
 void Game::PlayStateMusic(gameState state) {
@@ -123,8 +143,8 @@ void Game::PlayStateMusic(gameState state) {
                 Audio::ResumeBackgroundMusic();
                 break;
             }
-            if (engine::Component* car = raceCar.Get()) car->SetEnabled(true);
-            if (engine::Component* player = racePlayer.Get()) player->SetEnabled(true);
+            if (engine::Component* car = raceCar()) car->SetEnabled(true);
+            if (engine::Component* player = racePlayer()) player->SetEnabled(true);
             break;
         case gameState::Fortune: Audio::PlayAction(Audio::Action::OnFortuneGame); break;
         default: break;
@@ -133,7 +153,7 @@ void Game::PlayStateMusic(gameState state) {
 
 void Game::LoadLevel(GameScene scene) {
     Game& game = instance();
-    p_currentScene = scene;
+    game.p_currentScene = scene;
     GameScene toLoad = scene;
     if (scene == GameScene::Trip || scene == GameScene::TripEndless) {
         Entrance::SetLevelType(scene);

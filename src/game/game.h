@@ -17,23 +17,26 @@ public:
     static void OnStateChange(gameState gs);
     static void LoadLevel(GameScene scene);
 
-    static gameState currentState() { return p_currentState; }
-    static void SetCurrentState(gameState gs) { p_currentState = gs; }
-    static gameState previousState() { return p_previousState; }
+    // None while there is no manager.
+    static gameState currentState();
+    static void SetCurrentState(gameState gs) { instance().p_currentState = gs; }
+    static gameState previousState();
     // The scene last asked for through LoadLevel: TripEndless for an endless run.
-    static GameScene CurrentScene() { return p_currentScene; }
+    static GameScene CurrentScene();
 
     // The race's car controller and driver, enabled when the race starts; the race controller sets them.
-    static inline engine::Ref<engine::Component> raceCar;
-    static inline engine::Ref<engine::Component> racePlayer;
+    static void SetRaceCar(engine::Component* car, engine::Component* player);
+    // Null when gone, or while there is no manager.
+    static engine::Component* raceCar();
+    static engine::Component* racePlayer();
 
     std::string preloaderSceneName() const override { return kLoadingSceneName; }
     void SetPreloaderSceneName(std::string name) override { ignoredPreloaderName_ = std::move(name); }
     void OnCreate() override { GameBase::OnCreate(); }
     using GameBase::OnStateChange;
 
+    void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 
     // The last scene name passed to the name-based load.
     const std::string& nextLev() const { return nextLev_; }
@@ -50,12 +53,13 @@ private:
     void LoadLevelByName(const std::string& name);
     static void PlayStateMusic(gameState state);
 
-    static inline gameState p_currentState = gameState::None;
-    static inline gameState p_previousState = gameState::None;
-    static inline GameScene p_currentScene = GameScene::None;
-    static inline engine::Ref<Game> s_instance;
+    gameState p_currentState = gameState::None;
+    gameState p_previousState = gameState::None;
+    GameScene p_currentScene = GameScene::None;
+    engine::Ref<engine::Component> raceCar_;
+    engine::Ref<engine::Component> racePlayer_;
 
     std::string nextLev_;
     std::string ignoredPreloaderName_;
-    engine::EventToken achievementsToken_ = 0;
+    engine::Subscription achievementsLoaded_;
 };

@@ -4,11 +4,9 @@
 #include "engine/core/log.h"
 
 void GameBase::Awake() {
-    sceneLoadedToken_ = engine::Engine::Get().scenes().sceneLoaded.Add(
+    sceneLoaded_ = engine::Engine::Get().scenes().sceneLoaded.Subscribe(
         [this](engine::Scene& scene, engine::LoadSceneMode) { OnSceneLoaded(scene, scene.buildIndex()); });
 }
-
-void GameBase::OnDestroy() { engine::Engine::Get().scenes().sceneLoaded.Remove(sceneLoadedToken_); }
 
 void GameBase::p_LoadLevel(const std::string& nextLevel) {
     engine::SceneManager& scenes = engine::Engine::Get().scenes();

@@ -29,12 +29,11 @@ public:
     static bool TogglePause();
 
     void Awake() override;
-    void OnDestroy() override;
 
 private:
     engine::Routine LoadNextAtEndOfFrame();
 
     std::string nextScene_;
     std::string preloaderSceneName_;
-    engine::EventToken sceneLoadedToken_ = 0;
+    engine::Subscription sceneLoaded_;
 };

@@ -8,8 +8,7 @@ void PositionSaver::Save(engine::GameObject* part) { PartsPositions.push_back({p
 void PositionSaver::Start() {
     CollectibleItem* item = gameObject().GetComponentInChildren<CollectibleItem>(true);
     if (!item) return;
-    item_ = item;
-    pickupToken_ = item->OnPickupEvent.Add([this] { gameObject().SetActive(false); });
+    pickup_ = item->OnPickupEvent.Subscribe([this] { gameObject().SetActive(false); });
 }
 
 void PositionSaver::OnEnable() {
@@ -21,6 +20,3 @@ void PositionSaver::OnEnable() {
     }
 }
 
-void PositionSaver::OnDestroy() {
-    if (CollectibleItem* item = item_.Get()) item->OnPickupEvent.Remove(pickupToken_);
-}

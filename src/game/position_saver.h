@@ -26,9 +26,7 @@ public:
 
     void Start() override;
     void OnEnable() override;
-    void OnDestroy() override;
 
 private:
-    engine::Ref<CollectibleItem> item_;
-    engine::EventToken pickupToken_ = 0;
+    engine::Subscription pickup_;
 };

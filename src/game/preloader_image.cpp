@@ -10,7 +10,7 @@
 void PreloaderImage::UseStoredLanguage() {
     std::string& lang = Progress::levels().Lang;
     if (lang.empty()) lang = "en";
-    engine::Localization::SetLanguage(lang);
+    engine::Engine::Get().localization().SetLanguage(lang);
 }
 
 void PreloaderImage::OnEnable() {

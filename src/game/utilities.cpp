@@ -1,14 +1,9 @@
 #include "game/utilities.h"
 
 #include "engine/core/engine.h"
-#include "engine/core/game_object.h"
+#include "engine/core/singleton.h"
 
-Utilities& Utilities::instance() {
-    if (Utilities* existing = s_instance.Get()) return *existing;
-    Utilities* created = engine::GameObject::Create("_utilities")->AddComponent<Utilities>();
-    s_instance = created;
-    return *created;
-}
+Utilities& Utilities::instance() { return engine::FindOrCreateSingleton<Utilities>("_utilities", engine::SingletonLifetime::Scene); }
 
 engine::RoutineId Utilities::WaitForRealSeconds(float time) { return instance().StartRoutine(RealSecondsRoutine(time)); }
 

@@ -2,7 +2,6 @@
 #pragma once
 
 #include "engine/core/component.h"
-#include "engine/core/ref.h"
 
 #include <functional>
 
@@ -22,6 +21,4 @@ public:
 private:
     static engine::Routine RealSecondsRoutine(float time);
     static engine::Routine AfterTimeRoutine(float time, std::function<void()> action);
-
-    static inline engine::Ref<Utilities> s_instance;
 };

@@ -4,6 +4,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/core/singleton.h"
 #include "engine/render/camera.h"
 #include "engine/xml/xml.h"
 #include "level/endless_enemies.h"
@@ -23,8 +24,6 @@ constexpr float kAddAheadDistance = 100;
 constexpr std::size_t kPlacedPatternsReserved = 1024;
 // A pattern's records may wait while the previous pattern's still drain.
 constexpr std::size_t kPatternsQueued = 2;
-
-engine::Ref<LevelGenerator> s_instance;
 
 std::optional<std::string> PopFront(std::vector<std::string>& names) {
     if (names.empty()) return std::nullopt;
@@ -62,18 +61,16 @@ GameNode::EndlessAIs ReadEndlessRules() {
 
 }  // namespace
 
-LevelGenerator* LevelGenerator::instance() { return s_instance.Get(); }
+LevelGenerator* LevelGenerator::instance() { return engine::FindSingleton<LevelGenerator>(); }
 
 void LevelGenerator::Start() {
     // Nothing is placed before the level is built; a build that came first stays enabled.
     if (!built_) SetEnabled(false);
 }
 
-void LevelGenerator::OnEnable() { s_instance = this; }
+void LevelGenerator::OnEnable() { engine::BindSingleton(this); }
 
-void LevelGenerator::OnDisable() {
-    if (s_instance == this) s_instance.Reset();
-}
+void LevelGenerator::OnDisable() { engine::UnbindSingleton(this); }
 
 void LevelGenerator::Init(bool useGround, bool useDecor, bool useCollectible, bool useObjects, bool useTriggers,
                           bool useEnemies, bool useExtraObjects) {

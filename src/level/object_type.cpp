@@ -7,15 +7,11 @@
 
 void ObjectType::OnEnable() {
     if (objectType != Type::Enemy && objectType != Type::Car) return;
-    subscribed_ = gameObject().GetComponent<IDeathEvents>();
-    if (subscribed_) token_ = subscribed_->deathEvent().Add([this] { OnDeath(); });
+    if (IDeathEvents* events = gameObject().GetComponent<IDeathEvents>())
+        death_ = events->deathEvent().Subscribe([this] { OnDeath(); });
 }
 
-void ObjectType::OnDisable() {
-    if (subscribed_) subscribed_->deathEvent().Remove(token_);
-    subscribed_ = nullptr;
-    token_ = 0;
-}
+void ObjectType::OnDisable() { death_.End(); }
 
 void ObjectType::OnDeath() {
     const engine::Vec3 position = transform().position();

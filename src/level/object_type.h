@@ -32,6 +32,5 @@ public:
 private:
     void OnDeath();
 
-    IDeathEvents* subscribed_ = nullptr;
-    engine::EventToken token_ = 0;
+    engine::Subscription death_;
 };

@@ -1,6 +1,8 @@
 #include "level/sprite_setup.h"
 
+#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/render/render_world.h"
 #include "engine/render/sprite_collection.h"
 #include "engine/render/sprite_renderer.h"
 #include "level/parallax_locations.h"
@@ -8,7 +10,7 @@
 const engine::SpriteCollection* SpriteCollectionCache::Get(std::string_view name) {
     auto it = spriteCollectionData.find(name);
     if (it == spriteCollectionData.end())
-        it = spriteCollectionData.emplace(std::string(name), engine::SpriteCollections::Find(name)).first;
+        it = spriteCollectionData.emplace(std::string(name), engine::Engine::Get().render().spriteCollections().Find(name)).first;
     return it->second;
 }
 

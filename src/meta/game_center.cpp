@@ -1,13 +1,11 @@
 #include "meta/game_center.h"
 
+#include "engine/core/singleton.h"
 #include "meta/achievements_manager.h"
 #include "meta/score_manager.h"
 #include "services/game_service.h"
 
-GameCenter& GameCenter::Instance() {
-    static GameCenter instance;
-    return instance;
-}
+GameCenter& GameCenter::Instance() { return engine::OwnedSingleton<GameCenter>(); }
 
 void GameCenter::Init() {
     ScoreManager::Init();

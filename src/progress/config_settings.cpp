@@ -1,6 +1,7 @@
 #include "progress/config_settings.h"
 
 #include "engine/core/log.h"
+#include "engine/core/singleton.h"
 #include "progress/settings_object.h"
 
 #include <curl/curl.h>
@@ -8,11 +9,6 @@
 #include <memory>
 
 namespace {
-
-std::unique_ptr<ConfigSettings>& Loaded() {
-    static std::unique_ptr<ConfigSettings> settings;
-    return settings;
-}
 
 // Keeps the path's slashes; everything a server name may not hold is escaped.
 std::string EscapePath(std::string_view path) {
@@ -54,12 +50,8 @@ std::string FolderAddress(const std::string& httpAddress) {
 }  // namespace
 
 ConfigSettings& ConfigSettings::Instance() {
-    auto& settings = Loaded();
-    if (!settings) settings = LoadSettingsObject<ConfigSettings>(kAssetName);
-    return *settings;
+    return engine::OwnedSingleton<ConfigSettings>([] { return LoadSettingsObject<ConfigSettings>(kAssetName); });
 }
-
-void ConfigSettings::Unload() { Loaded().reset(); }
 
 FtpRequest ConfigSettings::CreateRequest(std::string_view webRequestMethod, std::string_view fileName) const {
     FtpRequest request;

@@ -22,8 +22,6 @@ struct ConfigSettings {
 
     // Loaded on first use; a fresh one when the asset is missing or damaged.
     static ConfigSettings& Instance();
-    // Forgets the loaded settings, so the next use loads them again (tests).
-    static void Unload();
 
     // A request for httpAddress + fileName, on the file-transfer protocol at its default port,
     // logged in with username and password, passive, byte for byte, without keep-alive.

@@ -3,6 +3,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/singleton.h"
 #include "engine/localization/localization.h"
 #include "progress/fuel_clock_text.h"
 #include "progress/fuel_readout.h"
@@ -46,27 +47,23 @@ void GameEnergy::cBarrel::Tell() const {
 // The singleton.
 
 GameEnergy& GameEnergy::instance() {
-    if (GameEnergy* existing = _instance.Get()) return *existing;
-    engine::GameObject* object = engine::GameObject::Create(std::string(kObjectName));
-    engine::DontDestroyOnLoad(object);
-    GameEnergy* created = object->AddComponent<GameEnergy>();
-    _instance = created;
-    created->SetUp();
-    return *created;
+    return engine::FindOrCreateSingleton<GameEnergy>(kObjectName, engine::SingletonLifetime::Process);
 }
 
 bool GameEnergy::Init() {
     instance();
-    return _instance.IsValid();
+    return engine::FindSingleton<GameEnergy>() != nullptr;
 }
 
 void GameEnergy::Reset() {
-    if (GameEnergy* existing = _instance.Get()) engine::Destroy(&existing->gameObject());
-    _instance.Reset();
+    if (GameEnergy* existing = engine::FindSingleton<GameEnergy>()) {
+        engine::Destroy(&existing->gameObject());
+        engine::UnbindSingleton(existing);
+    }
     Init();
 }
 
-void GameEnergy::SetUp() {
+void GameEnergy::Awake() {
     energyConfig = LoadFuelTuning();
     barrel.maxVolume = static_cast<float>(energyConfig.maximum);
     const Progress::EnergyConfig& stored = Progress::gameEnergy();
@@ -184,7 +181,7 @@ void GameEnergy::AddNotificationOfFullBarrel(bool changed) {
     if (left <= 0 || isEnergyFull()) return;
     const int id = LocalNotifications::ScheduleLocalNotification(
         LocalNotifications::kFullBarrelId, "Dustrun",
-        engine::Localization::Get("Your fuel has refilled in Dustrun. Let's go race!"), static_cast<int>(left), true,
+        engine::Engine::Get().localization().Get("Your fuel has refilled in Dustrun. Let's go race!"), static_cast<int>(left), true,
         false);
     filed.Add(id, std::string(notificationName));
 }
@@ -192,7 +189,7 @@ void GameEnergy::AddNotificationOfFullBarrel(bool changed) {
 // The frame.
 
 void GameEnergy::Update() {
-    if (_instance.Get() != this) return;
+    if (engine::FindSingleton<GameEnergy>() != this) return;
     lastAddedDate();  // an empty stored clock fills the barrel here
     bool restarted = std::exchange(clockRestarted_, false);
     if (isEnergyFull()) return;
@@ -224,7 +221,7 @@ void GameEnergy::Update() {
 }
 
 void GameEnergy::LateUpdate() {
-    if (_instance.Get() != this) return;
+    if (engine::FindSingleton<GameEnergy>() != this) return;
     if (!showEnergy && !readout_) return;
     if (!readout_) readout_ = FuelReadout::Create(gameObject());
     engine::GameObject& overlay = readout_->gameObject();

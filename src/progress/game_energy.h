@@ -94,15 +94,15 @@ public:
     engine::DateTime lastAddedDate();
     void SetLastAddedDate(engine::DateTime date);
 
+    // Builds the barrel from the tuning and the stored record.
+    void Awake() override;
     void Update() override;
     void LateUpdate() override;
 
 private:
-    void SetUp();
     bool Take(int cost);
     void SaveEnergy();
 
-    static inline engine::Ref<GameEnergy> _instance;
     // Not read from the store yet while it holds the minimum date.
     engine::DateTime p_lastDate = engine::DateTime::min();
     // A damaged stored clock was replaced by now; the reminder follows on the next frame.

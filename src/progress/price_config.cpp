@@ -1,22 +1,8 @@
 #include "progress/price_config.h"
 
+#include "engine/core/singleton.h"
 #include "progress/settings_object.h"
 
-#include <memory>
-
-namespace {
-
-std::unique_ptr<PriceConfig>& Loaded() {
-    static std::unique_ptr<PriceConfig> settings;
-    return settings;
-}
-
-}  // namespace
-
 PriceConfig& PriceConfig::instance() {
-    auto& settings = Loaded();
-    if (!settings) settings = LoadSettingsObject<PriceConfig>(kAssetName);
-    return *settings;
+    return engine::OwnedSingleton<PriceConfig>([] { return LoadSettingsObject<PriceConfig>(kAssetName); });
 }
-
-void PriceConfig::Unload() { Loaded().reset(); }

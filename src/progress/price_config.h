@@ -70,8 +70,6 @@ struct PriceConfig {
 
     // Loaded on first use; an empty one (zeros and empty texts) when the asset is missing.
     static PriceConfig& instance();
-    // Forgets the loaded settings, so the next use loads them again (tests).
-    static void Unload();
 
     template <class V>
     void Visit(V& v) {

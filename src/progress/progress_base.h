@@ -10,7 +10,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
-#include "engine/core/ref.h"
+#include "engine/core/singleton.h"
 #include "engine/prefs/preferences.h"
 #include "engine/xml/xml.h"
 
@@ -24,16 +24,7 @@ template <typename T>
 class ProgressBase : public engine::Component {
 public:
     // The singleton; made, kept across scene loads and loaded from the store on first use.
-    static T* GetInstance() {
-        if (T* existing = instance_.Get()) return existing;
-        engine::GameObject* object = engine::GameObject::Create("_progress");
-        engine::DontDestroyOnLoad(object);
-        T* created = object->template AddComponent<T>();
-        instance_ = created;
-        created->Subscribe();
-        created->LoadAllFields();
-        return created;
-    }
+    static T* GetInstance() { return &engine::FindOrCreateSingleton<T>("_progress", engine::SingletonLifetime::Process); }
 
     // Every field, as one all-or-nothing write.
     static void Save() {
@@ -82,8 +73,11 @@ protected:
         ForEachStored(self(), [](const char*, auto& field) { field = Fresh(field); });
     }
 
-    // Subclasses that override OnDestroy call this one too.
-    void OnDestroy() override { Unsubscribe(); }
+    // Subclasses that override Awake call this one too.
+    void Awake() override {
+        Subscribe();
+        LoadAllFields();
+    }
 
 private:
     // fn(name, field) for every stored field, in declaration order.
@@ -133,29 +127,17 @@ private:
 
     void Subscribe() {
         engine::Engine& e = engine::Engine::Get();
-        sceneLoadedToken_ = e.scenes().sceneLoaded.Add([](engine::Scene&, engine::LoadSceneMode) { Save(); });
-        pauseToken_ = e.application().onPause.Add([](bool) { Save(); });
-        quitToken_ = e.application().onQuit.Add([] {
+        sceneLoaded_ = e.scenes().sceneLoaded.Subscribe([](engine::Scene&, engine::LoadSceneMode) { Save(); });
+        paused_ = e.application().onPause.Subscribe([](bool) { Save(); });
+        quit_ = e.application().onQuit.Subscribe([] {
             Save();
             engine::Preferences().Flush();
         });
-        subscribed_ = true;
-    }
-
-    void Unsubscribe() {
-        if (!subscribed_ || !engine::Engine::Exists()) return;
-        engine::Engine& e = engine::Engine::Get();
-        e.scenes().sceneLoaded.Remove(sceneLoadedToken_);
-        e.application().onPause.Remove(pauseToken_);
-        e.application().onQuit.Remove(quitToken_);
-        subscribed_ = false;
     }
 
     T& self() { return static_cast<T&>(*this); }
 
-    static inline engine::Ref<T> instance_;
-    engine::EventToken sceneLoadedToken_ = 0;
-    engine::EventToken pauseToken_ = 0;
-    engine::EventToken quitToken_ = 0;
-    bool subscribed_ = false;
+    engine::Subscription sceneLoaded_;
+    engine::Subscription paused_;
+    engine::Subscription quit_;
 };

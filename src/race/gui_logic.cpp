@@ -3,6 +3,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/singleton.h"
 #include "game/game.h"
 #include "level/level_generator.h"
 #include "progress/progress.h"
@@ -15,42 +16,29 @@
 
 namespace {
 
-engine::Ref<GUILogic> s_instance;
-
-GUILogic* FindInScenes() {
-    engine::SceneManager& scenes = engine::Engine::Get().scenes();
-    std::vector<GUILogic*> found;
-    for (std::size_t i = 0; i < scenes.loadedCount() && found.empty(); ++i) {
-        engine::Scene* scene = scenes.loaded(i);
-        for (std::size_t r = 0; r < scene->rootCount() && found.empty(); ++r)
-            scene->root(r)->GetComponentsInChildren(found, true);
-    }
-    return found.empty() ? nullptr : found.front();
-}
-
 }  // namespace
 
 GUILogic* GUILogic::instance() {
-    if (GUILogic* active = s_instance.Get()) return active;
-    return FindInScenes();
+    if (GUILogic* active = engine::FindSingleton<GUILogic>()) return active;
+    return engine::FindObjectOfType<GUILogic>();
 }
 
 void GUILogic::OnEnable() {
-    s_instance = this;
-    paused_ = LevelGenerator::OnDistancePaused.Add([this] { isLoopedPattern = true; });
-    resumed_ = LevelGenerator::OnDistanceResumed.Add([this] {
+    engine::BindSingleton(this);
+    paused_ = LevelGenerator::OnDistancePaused.Subscribe([this] { isLoopedPattern = true; });
+    resumed_ = LevelGenerator::OnDistanceResumed.Subscribe([this] {
         isLoopedPattern = false;
         const float x = PlayerX();
         delDistance = x - LevelGenerator::DistanceWithoutBonusAndLoop(x);
     });
-    appPause_ = engine::Engine::Get().application().onPause.Add([this](bool paused) { OnApplicationPause(paused); });
+    appPause_ = engine::Engine::Get().application().onPause.Subscribe([this](bool paused) { OnApplicationPause(paused); });
 }
 
 void GUILogic::OnDisable() {
-    LevelGenerator::OnDistancePaused.Remove(paused_);
-    LevelGenerator::OnDistanceResumed.Remove(resumed_);
-    engine::Engine::Get().application().onPause.Remove(appPause_);
-    if (s_instance == this) s_instance.Reset();
+    paused_.End();
+    resumed_.End();
+    appPause_.End();
+    engine::UnbindSingleton(this);
 }
 
 // Going to the background or coming back mid-race pauses it.

@@ -72,5 +72,5 @@ private:
     float PlayerX() const;
     void OnApplicationPause(bool paused);
 
-    engine::EventToken paused_ = 0, resumed_ = 0, appPause_ = 0;
+    engine::Subscription paused_, resumed_, appPause_;
 };

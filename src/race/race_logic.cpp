@@ -5,6 +5,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/singleton.h"
 #include "engine/physics/box_collider_2d.h"
 #include "engine/physics/physics_2d.h"
 #include "engine/render/camera.h"
@@ -27,20 +28,6 @@
 
 namespace {
 
-engine::Ref<RaceLogic> s_instance;
-
-RaceLogic* FindInScenes() {
-    engine::SceneManager& scenes = engine::Engine::Get().scenes();
-    std::vector<RaceLogic*> found;
-    for (std::size_t i = 0; i < scenes.loadedCount(); ++i) {
-        engine::Scene* scene = scenes.loaded(i);
-        for (std::size_t r = 0; r < scene->rootCount() && found.empty(); ++r)
-            scene->root(r)->GetComponentsInChildren(found, true);
-        if (!found.empty()) return found.front();
-    }
-    return nullptr;
-}
-
 constexpr int kLastVehicle = kVehicleCount - 1;
 
 bool IsEndless() { return Game::CurrentScene() == GameScene::TripEndless; }
@@ -59,22 +46,25 @@ engine::Vec2 StartPosition(float x) {
 }  // namespace
 
 RaceLogic* RaceLogic::instance() {
-    if (RaceLogic* active = s_instance.Get()) return active;
-    return FindInScenes();
+    if (RaceLogic* active = engine::FindSingleton<RaceLogic>()) return active;
+    return engine::FindObjectOfType<RaceLogic>();
 }
 
 void RaceLogic::OnEnable() {
-    s_instance = this;
-    IEnemyRace::SetCurrent(this);
-    IWorldRace::SetCurrent(this);
+    engine::Singletons& singletons = engine::Engine::Get().singletons();
+    singletons.Bind(this);
+    // What enemies and the level's objects ask of the race, for as long as it runs.
+    singletons.Bind<IEnemyRace>(this, this);
+    singletons.Bind<IWorldRace>(this, this);
     Subscribe();
 }
 
 void RaceLogic::OnDisable() {
     Unsubscribe();
-    if (IEnemyRace::current() == this) IEnemyRace::SetCurrent(nullptr);
-    if (IWorldRace::current() == this) IWorldRace::SetCurrent(nullptr);
-    if (s_instance == this) s_instance.Reset();
+    engine::Singletons& singletons = engine::Engine::Get().singletons();
+    singletons.Unbind<IEnemyRace>(this);
+    singletons.Unbind<IWorldRace>(this);
+    singletons.Unbind(this);
 }
 
 void RaceLogic::Init(float finishPosition, bool useCar, bool useGUI) {
@@ -132,8 +122,7 @@ bool RaceLogic::InitCar() {
         }
         car = controller;
         player = driver;
-        Game::raceCar = controller;
-        Game::racePlayer = driver;
+        Game::SetRaceCar(controller, driver);
         if (RunOptions::current().autoplay) gameObject().AddComponent<RaceAutoplay>();
     }
     car->Init(activeCar);
@@ -182,50 +171,33 @@ void RaceLogic::StartCamera(engine::GameObject* target) {
 }
 
 void RaceLogic::Subscribe() {
-    if (subscribed_) return;
-    subscribed_ = true;
+    if (!subscriptions_.empty()) return;
     if (PlayerController* p = player.Get()) {
-        playerIn_ = p->OnInCar.Add([this] { car_In(); });
-        playerOut_ = p->OnOutCar.Add([this] { car_Out(); });
-        playerDie_ = p->OnDie.Add([this] { player_OnDie(); });
-        playerHealth_ = p->OnHeathChanged.Add([this](float v) {
+        subscriptions_.push_back(p->OnInCar.Subscribe([this] { car_In(); }));
+        subscriptions_.push_back(p->OnOutCar.Subscribe([this] { car_Out(); }));
+        subscriptions_.push_back(p->OnDie.Subscribe([this] { player_OnDie(); }));
+        subscriptions_.push_back(p->OnHeathChanged.Subscribe([this](float v) {
             if (GUILogic* gui = Gui()) gui->SetHealthValue(v, false);
-        });
+        }));
     }
     if (CarController* c = car.Get()) {
-        carDie_ = c->OnDie.Add([this] { car_OnDie(); });
-        carHealth_ = c->OnHeathChanged.Add([this](float v) {
+        subscriptions_.push_back(c->OnDie.Subscribe([this] { car_OnDie(); }));
+        subscriptions_.push_back(c->OnHeathChanged.Subscribe([this](float v) {
             if (GUILogic* gui = Gui()) gui->SetHealthValue(v, true);
-        });
-        carRefresh_ = c->OnRefreshChanged.Add([this](float v) {
+        }));
+        subscriptions_.push_back(c->OnRefreshChanged.Subscribe([this](float v) {
             if (GUILogic* gui = Gui()) gui->SetRefreshValue(v);
-        });
-        carBerserker_ = c->OnBerserkerChanged.Add([this](float v) {
+        }));
+        subscriptions_.push_back(c->OnBerserkerChanged.Subscribe([this](float v) {
             if (GUILogic* gui = Gui()) gui->SetBerserkerValue(v);
-        });
-        carRockets_ = c->OnTripleRocketsChange.Add([this](float v) {
+        }));
+        subscriptions_.push_back(c->OnTripleRocketsChange.Subscribe([this](float v) {
             if (GUILogic* gui = Gui()) gui->SetTripleRocketsValue(v);
-        });
+        }));
     }
 }
 
-void RaceLogic::Unsubscribe() {
-    if (!subscribed_) return;
-    subscribed_ = false;
-    if (PlayerController* p = player.Get()) {
-        p->OnInCar.Remove(playerIn_);
-        p->OnOutCar.Remove(playerOut_);
-        p->OnDie.Remove(playerDie_);
-        p->OnHeathChanged.Remove(playerHealth_);
-    }
-    if (CarController* c = car.Get()) {
-        c->OnDie.Remove(carDie_);
-        c->OnHeathChanged.Remove(carHealth_);
-        c->OnRefreshChanged.Remove(carRefresh_);
-        c->OnBerserkerChanged.Remove(carBerserker_);
-        c->OnTripleRocketsChange.Remove(carRockets_);
-    }
-}
+void RaceLogic::Unsubscribe() { subscriptions_.clear(); }
 
 engine::GameObject* RaceLogic::Driver() const {
     const PlayerController* p = player.Get();

@@ -161,8 +161,7 @@ private:
     int allCoins_ = 0;
     Settlement settlement_;
     int kills_ = 0;
-    bool subscribed_ = false;
-    engine::EventToken carDie_ = 0, playerIn_ = 0, playerOut_ = 0, playerDie_ = 0;
-    engine::EventToken carHealth_ = 0, carRefresh_ = 0, carBerserker_ = 0, carRockets_ = 0, playerHealth_ = 0;
+    // To the driver's and the car's events while the controller is active.
+    std::vector<engine::Subscription> subscriptions_;
     bool driverSwitchedOn_ = false;
 };

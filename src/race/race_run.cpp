@@ -103,7 +103,7 @@ void RaceRun::FollowHud() {
     if (!view_.IsValid())
         if (GUILogic* gui = GUILogic::instance(); gui && gui->view.IsValid()) {
             view_ = gui->view;
-            counted_ = view_->OnCountingEnded.Add([this] { countingEnded_ = true; });
+            counted_ = view_->OnCountingEnded.Subscribe([this] { countingEnded_ = true; });
         }
     if (countingEnded_) {
         const engine::Text* total = view_.IsValid() ? view_->allPaymentText : nullptr;
@@ -124,7 +124,7 @@ void RaceRun::Finish(End end) {
 }
 
 void RaceRun::Unsubscribe() {
-    if (GUIView* view = view_.Get()) view->OnCountingEnded.Remove(counted_);
+    counted_.End();
     view_.Reset();
 }
 

@@ -55,6 +55,6 @@ private:
 
     bool started_ = false;
     engine::Ref<GUIView> view_;
-    engine::EventToken counted_ = 0;
+    engine::Subscription counted_;
     bool countingEnded_ = false;
 };

@@ -1,21 +1,16 @@
 #include "race/tutorial_gui.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/singleton.h"
 #include "engine/ui/rect_transform.h"
 #include "level/level_generator.h"
 #include "progress/progress.h"
 #include "race/tutorial_logic.h"
 
-namespace {
-
-engine::Ref<TutorialGUI> s_instance;
-
-}  // namespace
-
-TutorialGUI* TutorialGUI::instance() { return s_instance.Get(); }
+TutorialGUI* TutorialGUI::instance() { return engine::FindSingleton<TutorialGUI>(); }
 
 void TutorialGUI::OnEnable() {
-    s_instance = this;
+    engine::BindSingleton(this);
     Progress::Tutorial& tutorial = Progress::tutorial();
     if (tutorial.isRaceShown) return;
     tutorial.isRaceShown = true;
@@ -23,7 +18,7 @@ void TutorialGUI::OnEnable() {
 }
 
 void TutorialGUI::OnDisable() {
-    if (s_instance == this) s_instance.Reset();
+    engine::UnbindSingleton(this);
     jumpMove_ = shootMove_ = {};
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/singleton.h"
 #include "game/game.h"
 #include "progress/progress.h"
 #include "race/gui_logic.h"
@@ -10,28 +11,19 @@
 #include "race/i_gui_controlls_messenger.h"
 #include "race/tutorial_gui.h"
 
-namespace {
+TutorialLogic* TutorialLogic::instance() { return engine::FindSingleton<TutorialLogic>(); }
 
-engine::Ref<TutorialLogic> s_instance;
-
-}  // namespace
-
-TutorialLogic* TutorialLogic::instance() { return s_instance.Get(); }
-
-void TutorialLogic::OnEnable() { s_instance = this; }
+void TutorialLogic::OnEnable() { engine::BindSingleton(this); }
 
 void TutorialLogic::OnDisable() {
     Unsubscribe();
-    if (s_instance == this) s_instance.Reset();
+    engine::UnbindSingleton(this);
 }
 
 bool TutorialLogic::InitTutorial() {
-    if (!instance() && !Progress::tutorial().isRaceShown) {
-        engine::GameObject* object = engine::GameObject::Create(kObjectName);
-        engine::DontDestroyOnLoad(object);
-        // Known at once, also while a scene under construction holds its activation back.
-        s_instance = object->AddComponent<TutorialLogic>();
-    }
+    // Known at once, also while a scene under construction holds its activation back.
+    if (!instance() && !Progress::tutorial().isRaceShown)
+        engine::FindOrCreateSingleton<TutorialLogic>(kObjectName, engine::SingletonLifetime::Process);
     return instance() != nullptr;
 }
 
@@ -39,7 +31,7 @@ void TutorialLogic::Reset() {
     if (TutorialLogic* current = instance()) {
         current->Unsubscribe();
         engine::Destroy(&current->gameObject());
-        s_instance.Reset();
+        engine::UnbindSingleton(current);
     }
     InitTutorial();
 }
@@ -68,30 +60,25 @@ void TutorialLogic::OnGameTutorialStarted() {
         engine::Log::Error("Can't find IGUIControllsMessenger for tutorial!");
         return;
     }
-    logic->Unsubscribe();
-    logic->jump_ = controls->OnJumpButtonClicked.Add([logic] { logic->OnJumpClicked(); });
-    logic->shoot_ = controls->OnFireButtonClicked.Add([logic] { logic->OnShootClicked(); });
+    logic->jump_ = controls->OnJumpButtonClicked.Subscribe([logic] { logic->OnJumpClicked(); });
+    logic->shoot_ = controls->OnFireButtonClicked.Subscribe([logic] { logic->OnShootClicked(); });
     TutorialGUI::TutorialJump(true);
     TutorialGUI::TutorialShoot(true);
 }
 
 void TutorialLogic::OnJumpClicked() {
-    if (IGUIControllsMessenger* controls = p_guiMessanger.Get()) controls->OnJumpButtonClicked.Remove(jump_);
-    jump_ = 0;
+    jump_.End();
     TutorialGUI::TutorialJump(false);
     engine::GameTime().timeScale = 1;
 }
 
 void TutorialLogic::OnShootClicked() {
     TutorialGUI::TutorialShoot(false);
-    if (IGUIControllsMessenger* controls = p_guiMessanger.Get()) controls->OnFireButtonClicked.Remove(shoot_);
-    shoot_ = 0;
+    shoot_.End();
     engine::GameTime().timeScale = 1;
 }
 
 void TutorialLogic::Unsubscribe() {
-    IGUIControllsMessenger* controls = p_guiMessanger.Get();
-    if (controls && jump_) controls->OnJumpButtonClicked.Remove(jump_);
-    if (controls && shoot_) controls->OnFireButtonClicked.Remove(shoot_);
-    jump_ = shoot_ = 0;
+    jump_.End();
+    shoot_.End();
 }

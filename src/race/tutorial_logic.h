@@ -37,5 +37,5 @@ private:
     IGUIControllsMessenger* Messenger();
     void Unsubscribe();
 
-    engine::EventToken jump_ = 0, shoot_ = 0;
+    engine::Subscription jump_, shoot_;
 };

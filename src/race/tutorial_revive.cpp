@@ -22,7 +22,7 @@ engine::Routine TutorialRevive::WaitForButton() {
         co_await engine::WaitUntil{offered};
         co_await engine::WaitUntil{[this] { return !reviveAnim || !reviveAnim->isPlaying(); }};
     } while (!offered());
-    click_ = revive->onClick.Add([this] { Close(); });
+    click_ = revive->onClick.Subscribe([this] { Close(); });
     engine::GameTime().timeScale = 0;
     if (back) back->SetActive(true);
     if (window) window->SetActive(true);
@@ -43,7 +43,7 @@ engine::Routine TutorialRevive::Pulse() {
 }
 
 void TutorialRevive::Close() {
-    revive->onClick.Remove(click_);
+    click_.End();
     StopRoutine(animate);
     Progress::tutorial().isReviveShown = true;
     engine::GameTime().timeScale = 1;

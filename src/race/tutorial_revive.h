@@ -30,5 +30,5 @@ private:
     void Close();
 
     engine::RoutineId animate{};
-    engine::EventToken click_ = 0;
+    engine::Subscription click_;
 };

@@ -1,21 +1,20 @@
 #include "services/game_service.h"
 
 #include "engine/core/log.h"
+#include "engine/core/singleton.h"
 
-namespace {
-
-LocalGameService& LocalService() {
-    static LocalGameService service;
-    return service;
+GameService& GameService::Current() {
+    if (GameService* replaced = engine::FindSingleton<GameService>()) return *replaced;
+    return engine::OwnedSingleton<LocalGameService>();
 }
 
-GameService* g_service = nullptr;
-
-}  // namespace
-
-GameService& GameService::Current() { return g_service ? *g_service : LocalService(); }
-
-void GameService::Replace(GameService* service) { g_service = service; }
+void GameService::Replace(GameService* service) {
+    engine::Singletons& singletons = engine::Engine::Get().singletons();
+    if (service)
+        singletons.Bind(service);
+    else if (GameService* replaced = singletons.Find<GameService>())
+        singletons.Unbind(replaced);
+}
 
 void LocalGameService::ReportAchievement(std::string_view id, double progress) {
     ++reports_;

@@ -9,8 +9,8 @@
 void AlphaActor::ChooseFirstLanguage() {
     std::string& lang = Progress::levels().Lang;
     if (lang.empty()) {
-        const std::string system = engine::Localization::SystemLanguageName();
-        for (const engine::Language& l : engine::Localization::supportedLanguages()) {
+        const std::string system = engine::Engine::Get().localization().SystemLanguageName();
+        for (const engine::Language& l : engine::Engine::Get().localization().supportedLanguages()) {
             const std::string firstWord = l.englishName.substr(0, l.englishName.find(' '));
             if (!system.empty() && firstWord == system) {
                 lang = (l.code == "en" || l.code == "uk" || l.code == "ru") ? l.code : "en";
@@ -19,7 +19,7 @@ void AlphaActor::ChooseFirstLanguage() {
         }
         if (lang.empty()) lang = "en";
     }
-    engine::Localization::SetLanguage(lang);
+    engine::Engine::Get().localization().SetLanguage(lang);
 }
 
 void AlphaActor::Start() {

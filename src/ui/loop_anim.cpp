@@ -5,13 +5,10 @@
 
 void LoopAnim::OnEnable() {
     Apply();
-    token_ = Game::OnGameStateChanged.Add([this](gameState) { Apply(); });
+    stateChanged_ = Game::OnGameStateChanged.Subscribe([this](gameState) { Apply(); });
 }
 
-void LoopAnim::OnDisable() {
-    if (token_) Game::OnGameStateChanged.Remove(token_);
-    token_ = 0;
-}
+void LoopAnim::OnDisable() { stateChanged_.End(); }
 
 void LoopAnim::Apply() {
     if (animator) animator->SetEnabled(Game::currentState() != gameState::Garage);

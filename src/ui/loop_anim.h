@@ -17,5 +17,5 @@ public:
 
 private:
     void Apply();
-    engine::EventToken token_ = 0;
+    engine::Subscription stateChanged_;
 };

@@ -2,6 +2,7 @@
 
 #include "combat/pool.h"
 #include "engine/core/game_object.h"
+#include "engine/core/singleton.h"
 #include "game/game.h"
 #include "progress/progress.h"
 #include "vehicle/car_controller.h"
@@ -14,17 +15,12 @@ constexpr float kRayLength = 300;
 }  // namespace
 
 BoostersManager& BoostersManager::instance() {
-    if (!_instance) engine::GameObject::Create("BoostersManager")->AddComponent<BoostersManager>();
-    return *_instance;
+    return engine::FindOrCreateSingleton<BoostersManager>("BoostersManager", engine::SingletonLifetime::Scene);
 }
 
-void BoostersManager::Awake() {
-    if (!_instance) _instance = this;
-}
+BoostersManager* BoostersManager::current() { return engine::FindSingleton<BoostersManager>(); }
 
-void BoostersManager::OnDestroy() {
-    if (_instance == this) _instance = nullptr;
-}
+void BoostersManager::Awake() { engine::BindSingletonIfNone(this); }
 
 void BoostersManager::OnEnable() {
     const auto& game = Progress::game();
@@ -41,7 +37,7 @@ void BoostersManager::OnDisable() {
 }
 
 CarController* BoostersManager::Car() {
-    if (!carController) carController = dynamic_cast<CarController*>(Game::raceCar.Get());
+    if (!carController) carController = dynamic_cast<CarController*>(Game::raceCar());
     if (CarController* c = carController.Get(); c && !car) car = &c->gameObject();
     return carController.Get();
 }

@@ -14,7 +14,8 @@ class BoostersManager : public engine::Component {
 public:
     // The scene's manager, or a new object "BoostersManager" carrying one.
     static BoostersManager& instance();
-    static BoostersManager* current() { return _instance; }
+    // Null while there is none.
+    static BoostersManager* current();
 
     engine::Ref<engine::GameObject> car;
     engine::Ref<CarController> carController;
@@ -37,12 +38,9 @@ public:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
-    void OnDestroy() override;
 
 private:
     CarController* Car();
     // The counter starts again only when the booster was dropped.
     void Count(int& counter, int max, bool always, PoolObjects booster);
-
-    static inline BoostersManager* _instance = nullptr;
 };

@@ -1,20 +1,18 @@
 #include "vehicle/car_follow.h"
 
+#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/core/singleton.h"
 #include "engine/localization/localization.h"
 #include "progress/progress.h"
 
-CarFollow* CarFollow::instance() { return _instance; }
+CarFollow* CarFollow::instance() { return engine::FindSingleton<CarFollow>(); }
 
 void CarFollow::Awake() {
-    if (_instance) return;
-    _instance = this;
+    if (engine::FindSingleton<CarFollow>()) return;
+    engine::BindSingleton(this);
     // The race speaks the player's language from the camera's first day on.
-    engine::Localization::SetLanguage(Progress::levels().Lang);
-}
-
-void CarFollow::OnDestroy() {
-    if (_instance == this) _instance = nullptr;
+    engine::Engine::Get().localization().SetLanguage(Progress::levels().Lang);
 }
 
 void CarFollow::StartFollow(engine::GameObject* car) {

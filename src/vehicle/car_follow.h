@@ -16,9 +16,5 @@ public:
     void Stop();
 
     void Awake() override;
-    void OnDestroy() override;
     void LateUpdate() override;
-
-private:
-    static inline CarFollow* _instance = nullptr;
 };

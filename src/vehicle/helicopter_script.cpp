@@ -23,7 +23,7 @@ void HelicopterScript::PlaceOnGround() {
 
 void HelicopterScript::OnEnable() {
     PlaceOnGround();
-    if (!car) car = dynamic_cast<CarController*>(Game::raceCar.Get());
+    if (!car) car = dynamic_cast<CarController*>(Game::raceCar());
     CarController* c = car.Get();
     engine::GameObject* storage = CarStorage ? CarStorage.Get() : &gameObject();
     if (!c) return;

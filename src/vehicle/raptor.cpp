@@ -16,14 +16,11 @@ void Raptor::OnEnable() {
     if (CarController* c = car.Get()) {
         if (engine::Rigidbody2D* hull = c->Body()) hull->SetFreezeRotation(true);
         c->raptor = this;
-        onDie_ = c->OnDie.Add([] {});
+        onDie_ = c->OnDie.Subscribe([] {});
     }
 }
 
-void Raptor::OnDisable() {
-    if (CarController* c = car.Get()) c->OnDie.Remove(onDie_);
-    onDie_ = 0;
-}
+void Raptor::OnDisable() { onDie_.End(); }
 
 void Raptor::Update() {
     engine::Animator* a = animator.Get();

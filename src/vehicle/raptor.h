@@ -23,5 +23,5 @@ public:
     void Update() override;
 
 private:
-    engine::EventToken onDie_ = 0;
+    engine::Subscription onDie_;
 };

@@ -8,15 +8,10 @@ void TurelScript::Awake() {
     CarController* car = gameObject().GetComponentInParent<CarController>();
     recoil_ = gameObject().GetComponent<engine::Animation>();
     if (!car) return;
-    car_ = car;
     if (ShootPoint) car->ShootPoint = ShootPoint.Get();
-    onShoot_ = car->OnShoot.Add([this] {
+    onShoot_ = car->OnShoot.Subscribe([this] {
         if (engine::Animation* clip = recoil_.Get()) clip->Play(kRecoilClip);
     });
-}
-
-void TurelScript::OnDestroy() {
-    if (CarController* car = car_.Get()) car->OnShoot.Remove(onShoot_);
 }
 
 void TurelScript::Reload() { Audio::PlayAction(Audio::Action::OnReloadRocket); }

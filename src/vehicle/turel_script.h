@@ -18,10 +18,8 @@ public:
     void Reload();
 
     void Awake() override;
-    void OnDestroy() override;
 
 private:
-    engine::Ref<CarController> car_;
     engine::Ref<engine::Animation> recoil_;
-    engine::EventToken onShoot_ = 0;
+    engine::Subscription onShoot_;
 };

@@ -15,14 +15,7 @@ using Vantiro::Audio::AudioManager;
 
 class AudioTest : public EngineTest {
 protected:
-    AudioTest() {
-        engine::SetSound(std::make_unique<engine::SoundDevice>());
-        AudioActionManager::Unload();
-    }
-    ~AudioTest() override {
-        engine_.reset();
-        AudioActionManager::Unload();
-    }
+    AudioTest() { engine::SetSound(std::make_unique<engine::SoundDevice>()); }
 
     static std::shared_ptr<engine::SoundClip> Clip(std::string name, double seconds = 1.0) {
         return std::make_shared<engine::SoundClip>(std::move(name), "", seconds);

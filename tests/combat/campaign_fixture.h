@@ -47,7 +47,6 @@ protected:
         engine().application().screenWidth = 1280;
         engine().application().screenHeight = 720;
         engine::SetSound(std::make_unique<engine::SoundDevice>());
-        AudioActionManager::Unload();
         engine::PhysicsWorld::Create(engine::PhysicsWorldDef{});
         GameService::Replace(&service);
         SpawnerBehaviours behaviours;
@@ -65,9 +64,8 @@ protected:
     ~CampaignTest() override {
         Entrance::ResetSwitches();
         Entrance::useCar = Entrance::useGUI = true;
+        // Before the stand-in service goes: the race may still report while it ends.
         engine_.reset();
-        AudioActionManager::Unload();
-        GameService::Replace(nullptr);
     }
 
     // One flat segment of ground per 50 units.

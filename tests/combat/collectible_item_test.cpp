@@ -92,7 +92,7 @@ TEST_F(CollectibleTest, TheCarTakesCoinsItsWheelsRunThrough) {
 }
 
 TEST_F(CollectibleTest, WithoutARaceThePickUpIsStillTaken) {
-    IWorldRace::SetCurrent(nullptr);
+    engine().singletons().Unbind<IWorldRace>(&race);
     CollectibleItem* candy = Bare({0, 0}, Type::Candy, 1);
     Toucher({0, 0}, "Player");
     Frames(2);

@@ -37,15 +37,12 @@ class CombatTest : public EngineTest {
 protected:
     CombatTest() {
         engine::SetSound(std::make_unique<engine::SoundDevice>());
-        AudioActionManager::Unload();
         engine::PhysicsWorld::Create(engine::PhysicsWorldDef{});
         RegisterPoolTemplates();
         RegisterProjectileTemplates();
     }
-    ~CombatTest() override {
-        engine_.reset();
-        AudioActionManager::Unload();
-    }
+    // Before the stand-ins of derived fixtures go: the objects may still call them while they end.
+    ~CombatTest() override { engine_.reset(); }
 
     static int Layer(const char* name) { return engine::Physics2D::NameToLayer(name); }
 

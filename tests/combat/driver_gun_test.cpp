@@ -64,7 +64,9 @@ TEST_F(DriverGunTest, OnAnyVehicleButTheFirstALowGunIsRaisedToLevelFive) {
     EXPECT_FLOAT_EQ(driver->shootdelay, best.delay);
 }
 
-TEST(PlayerGunAim, NeverMoreThanThirtyUpOrSixtyDown) {
+using PlayerGunAim = EngineTest;
+
+TEST_F(PlayerGunAim, NeverMoreThanThirtyUpOrSixtyDown) {
     PlayerGun gun;
     struct Case {
         float dx, dy, degrees;

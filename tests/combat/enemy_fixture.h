@@ -28,12 +28,12 @@ public:
 class EnemyTest : public CombatTest {
 protected:
     EnemyTest() {
-        IEnemyRace::SetCurrent(&race);
+        engine().singletons().Bind<IEnemyRace>(&race);
         GameService::Replace(&service);
         RegisterEnemyTemplates();
     }
     ~EnemyTest() override {
-        IEnemyRace::SetCurrent(nullptr);
+        engine().singletons().Unbind<IEnemyRace>(&race);
         GameService::Replace(nullptr);
     }
 

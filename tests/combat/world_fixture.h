@@ -13,8 +13,9 @@
 
 class WorldRaceRecorder : public IWorldRace {
 public:
-    WorldRaceRecorder() { SetCurrent(this); }
-    ~WorldRaceRecorder() override { SetCurrent(nullptr); }
+    // Registered with the running engine while it lives.
+    WorldRaceRecorder() { engine::Engine::Get().singletons().Bind<IWorldRace>(this); }
+    ~WorldRaceRecorder() override { engine::Engine::Get().singletons().Unbind<IWorldRace>(this); }
 
     void Collect(CollectibleItemType type, int amount) override { collected.emplace_back(type, amount); }
     engine::Event<>& ReviveEvent() override { return revive; }

@@ -4,7 +4,6 @@
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
-#include "engine/prefs/preferences.h"
 
 #include <gtest/gtest.h>
 
@@ -14,16 +13,8 @@ class EngineTest : public ::testing::Test {
 protected:
     static constexpr double kFrame = 1.0 / 60.0;
 
-    EngineTest() {
-        // Every test starts from a fresh, empty in-memory store.
-        engine::ClosePreferences();
-        engine::EngineConfig config;
-        auto clock = std::make_unique<engine::ManualClock>(kFrame);
-        clock_ = clock.get();
-        config.clock = std::move(clock);
-        config.seed = 1234;
-        engine_ = std::make_unique<engine::Engine>(std::move(config));
-    }
+    // A fresh engine: an empty in-memory store, no managers, nothing loaded.
+    EngineTest() : engine_(MakeEngine(clock_)) {}
 
     void Frames(int n) {
         for (int i = 0; i < n; ++i) engine_->RunFrame();
@@ -32,7 +23,17 @@ protected:
     engine::Engine& engine() { return *engine_; }
     engine::ManualClock& clock() { return *clock_; }
 
-    engine::LogCapture log_;
+    static std::unique_ptr<engine::Engine> MakeEngine(engine::ManualClock*& clock) {
+        engine::EngineConfig config;
+        auto manual = std::make_unique<engine::ManualClock>(kFrame);
+        clock = manual.get();
+        config.clock = std::move(manual);
+        config.seed = 1234;
+        return std::make_unique<engine::Engine>(std::move(config));
+    }
+
     engine::ManualClock* clock_ = nullptr;
     std::unique_ptr<engine::Engine> engine_;
+    // After the engine: it reads the engine's lines.
+    engine::LogCapture log_;
 };

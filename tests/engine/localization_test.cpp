@@ -17,24 +17,24 @@ TEST_F(LocalizationTest, TextsFollowTheLanguageAndMissingKeysShowThemselvesOnce)
         {"uk", "DAY *", "ДЕНЬ *"},     {"ru", "m", "м"},                   {"en", "MISUC & SOUND", "MUSIC & SOUND"},
     };
     for (const Case& c : cases) {
-        ASSERT_TRUE(engine::Localization::SetLanguage(c.lang));
-        EXPECT_EQ(engine::Localization::Get(c.key), c.text) << c.lang << " " << c.key;
+        ASSERT_TRUE(engine().localization().SetLanguage(c.lang));
+        EXPECT_EQ(engine().localization().Get(c.key), c.text) << c.lang << " " << c.key;
     }
     log_.Clear();
-    EXPECT_EQ(engine::Localization::Get("NO SUCH KEY"), "NO SUCH KEY");
-    EXPECT_EQ(engine::Localization::Get("NO SUCH KEY"), "NO SUCH KEY");
+    EXPECT_EQ(engine().localization().Get("NO SUCH KEY"), "NO SUCH KEY");
+    EXPECT_EQ(engine().localization().Get("NO SUCH KEY"), "NO SUCH KEY");
     EXPECT_EQ(log_.Count(engine::LogLevel::Warning), 1);
 }
 
 TEST_F(LocalizationTest, SupportedLanguagesHaveEnglishNamesAndOthersAreRefused) {
-    const auto& languages = engine::Localization::supportedLanguages();
+    const auto& languages = engine().localization().supportedLanguages();
     ASSERT_EQ(languages.size(), 3u);
     EXPECT_EQ(languages[1].code, "uk");
     EXPECT_EQ(languages[1].englishName, "Ukrainian");
-    ASSERT_TRUE(engine::Localization::SetLanguage("ru"));
-    EXPECT_FALSE(engine::Localization::SetLanguage("de"));
-    EXPECT_EQ(engine::Localization::currentLanguage(), "ru");
-    engine::Localization::SetLanguage("en");
+    ASSERT_TRUE(engine().localization().SetLanguage("ru"));
+    EXPECT_FALSE(engine().localization().SetLanguage("de"));
+    EXPECT_EQ(engine().localization().currentLanguage(), "ru");
+    engine().localization().SetLanguage("en");
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
-#include "engine/core/log.h"
+#include "engine_fixture.h"
+
 #include "engine/prefs/preferences.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +11,7 @@
 
 namespace {
 
-class PreferenceStoreTest : public ::testing::Test {
+class PreferenceStoreTest : public EngineTest {
 protected:
     PreferenceStoreTest()
         : dir_(std::filesystem::temp_directory_path() / ("dustrun-prefs-" + std::to_string(::getpid()) + "-" +
@@ -22,7 +23,6 @@ protected:
         std::filesystem::remove_all(dir_);
     }
     std::filesystem::path dir_;
-    engine::LogCapture log_;
 };
 
 TEST_F(PreferenceStoreTest, EntriesSurviveReopeningTheFolder) {

@@ -27,12 +27,11 @@ protected:
         camera->SetTag("MainCamera");
         camera->AddComponent<engine::Camera>();
         engine().templates().Register("Parallax", [] { return engine::GameObject::Create("Parallax"); });
-        analytics_ = AnalyticsManager::onEvent.Add([this](const AnalyticsRecord& r) {
+        analytics_ = AnalyticsManager::onEvent.Subscribe([this](const AnalyticsRecord& r) {
             if (r.category == "start_game") startGame.emplace_back(r.event);
         });
     }
     ~EntranceTest() override {
-        AnalyticsManager::onEvent.Remove(analytics_);
         Entrance::ResetSwitches();
         Entrance::useCar = Entrance::useGUI = true;
         Entrance::SetLevelType(GameScene::Trip);
@@ -91,7 +90,7 @@ protected:
     engine::GameObject* camera = nullptr;
     RecordingSpawnerFactory spawners;
     std::vector<std::string> startGame;
-    engine::EventToken analytics_ = 0;
+    engine::Subscription analytics_;
 };
 
 TEST_F(EntranceTest, CountsEveryPercentWithTheStagesAtTheirMarks) {

@@ -61,7 +61,7 @@ TEST_F(GameFlowTest, PauseThenResumeFromRaceResumesAudioAndLeavesTheCarAlone) {
     Game::OnGameStateChanged.Add([&](gameState s) { raised.push_back(s); });
     struct Dummy : engine::Component {};
     auto* car = engine::GameObject::Create("car")->AddComponent<Dummy>();
-    Game::raceCar = car;
+    Game::SetRaceCar(car, nullptr);
     Game::OnStateChange(gameState::Race);
     EXPECT_TRUE(car->enabled());
     car->SetEnabled(false);
@@ -78,7 +78,7 @@ TEST_F(GameFlowTest, PauseThenResumeFromRaceResumesAudioAndLeavesTheCarAlone) {
     EXPECT_FALSE(car->enabled()) << "coming back from the pause does not touch the car";
     EXPECT_EQ(raised, (std::vector<gameState>{gameState::Race, gameState::PausedRace, gameState::PausedRace}))
         << "a PrevState request reports the state that was left";
-    Game::raceCar.Reset();
+    Game::SetRaceCar(nullptr, nullptr);
 }
 
 TEST_F(GameFlowTest, LoadLevelGoesThroughTheLoadingSceneForExactlyOneFrame) {

@@ -58,7 +58,7 @@ TEST_F(StartUpTest, TheLoadingScreenTurnsAStoredEmptyLanguageIntoEnglish) {
     engine().scenes().LoadScene("Preloader");
     Frames(2);
     EXPECT_EQ(Progress::levels().Lang, "en");
-    EXPECT_EQ(engine::Localization::currentLanguage(), "en");
+    EXPECT_EQ(engine::Engine::Get().localization().currentLanguage(), "en");
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "engine/core/ref.h"
 #include "engine/engine_fixture.h"
 
 #include "game/entrance.h"
@@ -31,7 +32,7 @@ TEST_F(UtilitiesTest, RealSecondsWaitEndsDuringAPauseAndGameTimeActionWaitsForIt
 TEST_F(UtilitiesTest, HostGoesWithItsSceneAndIsMadeAgain) {
     engine().scenes().RegisterScene("Next", [](engine::Scene&) {});
     Utilities* first = &Utilities::instance();
-    engine::Ref<Utilities> ref(first);
+    const engine::Ref<Utilities> ref(first);
     engine().scenes().LoadScene("Next");
     Frames(1);
     EXPECT_FALSE(ref);

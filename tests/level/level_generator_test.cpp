@@ -180,8 +180,8 @@ TEST_F(LevelTest, EndlessRunTakesItsEnemiesFromTheRulesNotFromThePatterns) {
 
 TEST_F(LevelTest, SetLoopPatternRepeatsTheCurrentPatternAndPausesTheDistance) {
     int paused = 0, resumed = 0;
-    const auto p = LevelGenerator::OnDistancePaused.Add([&] { ++paused; });
-    const auto r = LevelGenerator::OnDistanceResumed.Add([&] { ++resumed; });
+    const engine::Subscription p = LevelGenerator::OnDistancePaused.Subscribe([&] { ++paused; });
+    const engine::Subscription r = LevelGenerator::OnDistanceResumed.Subscribe([&] { ++resumed; });
 
     LevelGenerator::SetLoopPattern(true);  // no generator yet: nothing happens
     EXPECT_EQ(paused, 0);
@@ -197,8 +197,6 @@ TEST_F(LevelTest, SetLoopPatternRepeatsTheCurrentPatternAndPausesTheDistance) {
     EXPECT_EQ(Placed(), (Names{"A", "B", "B", "B", "C"}));
     EXPECT_EQ(paused, 1);
     EXPECT_EQ(resumed, 1);
-    LevelGenerator::OnDistancePaused.Remove(p);
-    LevelGenerator::OnDistanceResumed.Remove(r);
 }
 
 TEST_F(LevelTest, AMissingPatternWritesOneErrorAndAddsNothing) {

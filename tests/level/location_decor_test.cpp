@@ -2,8 +2,10 @@
 // set and the plain building pieces, and a location draws its own sets of the same pieces in
 // their places.
 #include "engine/core/assets.h"
+#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/engine_fixture.h"
+#include "engine/render/render_world.h"
 #include "engine/render/sprite_collection.h"
 #include "engine/render/sprite_renderer.h"
 #include "level/game_node_sprite.h"
@@ -61,11 +63,11 @@ TEST_F(LocationDecorTest, TheStandInSetsAreDrawnFromTheLocationsOwnSets) {
 // keeps the index's size and pivot closely enough that it stands where the stand-in stood.
 TEST_F(LocationDecorTest, EverySetHasThePiecesOfItsStandInAtTheirSizes) {
     for (const std::string_view standIn : {kDesertDecor, kHousePieces}) {
-        const engine::SpriteCollection* plain = engine::SpriteCollections::Find(standIn);
+        const engine::SpriteCollection* plain = engine::Engine::Get().render().spriteCollections().Find(standIn);
         ASSERT_NE(plain, nullptr) << standIn;
         for (int location = 1; location <= kLocationCount; ++location) {
             SetRaceLocation(location);
-            const engine::SpriteCollection* set = engine::SpriteCollections::Find(RaceCollection(standIn));
+            const engine::SpriteCollection* set = engine::Engine::Get().render().spriteCollections().Find(RaceCollection(standIn));
             ASSERT_NE(set, nullptr) << location << " " << standIn;
             ASSERT_EQ(set->count(), plain->count()) << set->name();
             for (int id = 0; id < static_cast<int>(plain->count()); ++id) {
@@ -99,7 +101,7 @@ TEST_F(LocationDecorTest, EveryShippedPatternSpriteIsDrawnInEveryLocation) {
         for (const auto& [pattern, sprite] : sprites) {
             if (!sprite->collection) continue;
             const std::string name(RaceCollection(*sprite->collection));
-            const engine::SpriteCollection* set = engine::SpriteCollections::Find(name);
+            const engine::SpriteCollection* set = engine::Engine::Get().render().spriteCollections().Find(name);
             ASSERT_NE(set, nullptr) << pattern << " " << name;
             EXPECT_NE(set->Get(sprite->id), nullptr) << pattern << " " << name << ":" << sprite->id;
             if (name == "Decor_House") buildings.insert(pattern);

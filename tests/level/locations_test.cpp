@@ -1,9 +1,11 @@
 // The five race locations as the templates build them: each a few layers of its own drawings, back
 // to front from the sky, which rides with the camera, to the props nearest the track.
 #include "engine/engine_fixture.h"
+#include "engine/core/engine.h"
 #include "engine/platform/platform.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_backend.h"
+#include "engine/render/render_world.h"
 #include "engine/render/sprite_collection.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/terrain/hill_segment.h"
@@ -117,7 +119,7 @@ TEST_F(LocationsTest, SkyBodiesAndFillersAreBakedAsDrawn) {
     for (int number = 1; number <= kLocationCount; ++number) {
         const LocationLayer& sky = LookOf(number).layers.front();
         const LocationPiece& body = sky.pieces.back();
-        const engine::SpriteCollection* collection = engine::SpriteCollections::Find(sky.collection);
+        const engine::SpriteCollection* collection = engine::Engine::Get().render().spriteCollections().Find(sky.collection);
         ASSERT_NE(collection, nullptr) << sky.collection;
         const engine::Sprite* sprite = collection->Get(collection->IndexOf(body.sprite));
         ASSERT_NE(sprite, nullptr) << sky.collection;

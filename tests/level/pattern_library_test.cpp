@@ -1,5 +1,5 @@
 #include "engine/core/assets.h"
-#include "engine/core/log.h"
+#include "engine/engine_fixture.h"
 #include "engine/xml/xml.h"
 #include "level/pattern_library.h"
 #include "level/pattern_names.h"
@@ -20,7 +20,7 @@ std::string PatternText(const std::string& name, const std::string& groundX) {
 </PatternNode>)";
 }
 
-class PatternLibraryFiles : public ::testing::Test {
+class PatternLibraryFiles : public EngineTest {
 protected:
     PatternLibraryFiles() {
         root_ = std::filesystem::temp_directory_path() / ("dustrun-patterns-" + std::to_string(::getpid()));
@@ -32,15 +32,15 @@ protected:
     void Write(const std::string& file, const std::string& text) { std::ofstream(root_ / "patterns" / file) << text; }
 
     std::filesystem::path root_;
-    engine::LogCapture log_;
 };
+
+using PatternLibraryShipped = EngineTest;
 
 }  // namespace
 
-TEST(PatternLibrary, TheShippedPatternsAndListsAllRead) {
-    engine::LogCapture log;
+TEST_F(PatternLibraryShipped, TheShippedPatternsAndListsAllRead) {
     const PatternLibrary library = PatternLibrary::Read(engine::Assets());
-    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+    EXPECT_EQ(log_.Count(engine::LogLevel::Error), 0);
     ASSERT_GE(library.patterns.size(), 6u);
     EXPECT_FALSE(library.campaign.patternNames.empty());
     EXPECT_FALSE(library.endlessPool.patternNames.empty());

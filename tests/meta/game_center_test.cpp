@@ -1,3 +1,4 @@
+#include "engine/engine_fixture.h"
 #include "meta/game_center.h"
 #include "services/game_service.h"
 
@@ -7,7 +8,7 @@
 
 namespace {
 
-class GameCenterTest : public ::testing::Test {
+class GameCenterTest : public EngineTest {
 protected:
     GameCenterTest() { GameService::Replace(&service); }
     ~GameCenterTest() override { GameService::Replace(nullptr); }

@@ -14,7 +14,6 @@ namespace {
 
 class ConfigTest : public ProgressTest {
 protected:
-    ~ConfigTest() override { ConfigSettings::Unload(); }
 
     void WriteFile(const std::filesystem::path& path, const std::string& text) {
         std::filesystem::create_directories(path.parent_path());

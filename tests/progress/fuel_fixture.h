@@ -29,7 +29,6 @@ protected:
         rules.restoreTime = 3;
     }
     ~FuelTest() override {
-        PriceConfig::Unload();
         GameEnergy::showEnergy = false;
     }
 

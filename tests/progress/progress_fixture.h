@@ -12,8 +12,8 @@
 
 class ProgressTest : public EngineTest {
 protected:
-    ProgressTest() { engine::ClosePreferences(); }
     ~ProgressTest() override {
+        // Closed before its folder goes.
         engine::ClosePreferences();
         if (!dataDir_.empty()) std::filesystem::remove_all(dataDir_);
     }

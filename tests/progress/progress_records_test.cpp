@@ -103,7 +103,7 @@ TEST_F(ProgressRecordsTest, LastAvailablePackAndLevel) {
 
 TEST_F(ProgressRecordsTest, RetentionIsSentOncePerDay) {
     std::vector<std::string> reports;
-    const engine::EventToken token = AnalyticsManager::onEvent.Add(
+    const engine::Subscription reported = AnalyticsManager::onEvent.Subscribe(
         [&](const AnalyticsRecord& r) { reports.push_back(std::string(r.category) + " " + std::string(r.label)); });
     auto& levels = Progress::levels();
     levels.SendRetention();
@@ -116,7 +116,6 @@ TEST_F(ProgressRecordsTest, RetentionIsSentOncePerDay) {
     levels.SendRetention();
     EXPECT_EQ(levels.retention.size(), 2u);
     EXPECT_EQ(reports, (std::vector<std::string>{"retention 4", "rolling_retention 2"}));
-    AnalyticsManager::onEvent.Remove(token);
 }
 
 TEST_F(ProgressRecordsTest, DaysInGameCountEachDayOnce) {

@@ -7,10 +7,6 @@ namespace {
 
 class SettingsObjectsTest : public ProgressTest {
 protected:
-    ~SettingsObjectsTest() override {
-        PriceConfig::Unload();
-        ConfigSettings::Unload();
-    }
     // Asset roots that hold none of the settings.
     void WithoutAssets() { engine().assets() = engine::Assets({DataDir()}); }
 };

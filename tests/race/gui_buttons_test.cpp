@@ -30,13 +30,12 @@ protected:
         Frames(1);
         view = engine::Find(GUIView::kObjectName)->GetComponent<GUIView>();
         view->Init(controller);
-        logged = AnalyticsManager::onEvent.Add([this](const AnalyticsRecord& r) {
+        logged = AnalyticsManager::onEvent.Subscribe([this](const AnalyticsRecord& r) {
             if (r.category == "pause") controller.calls.push_back("log " + std::string(r.event));
         });
     }
-    ~GuiButtonsTest() override { AnalyticsManager::onEvent.Remove(logged); }
     RecordingController controller;
-    engine::EventToken logged = 0;
+    engine::Subscription logged;
 };
 
 TEST_F(GuiButtonsTest, EachButtonCallsItsControllerOperationThenLogs) {

@@ -48,14 +48,14 @@ TEST_P(GuiLeaveTest, EachWayOutOpensItsSceneOrFallsBackHome) {
         ASSERT_FALSE(GameEnergy::isEnoughForRace());
     }
     std::vector<std::string> opened;
-    const engine::EventToken loaded = scenes.sceneLoaded.Add([&](engine::Scene& scene, engine::LoadSceneMode) {
+    engine::Subscription loaded = scenes.sceneLoaded.Subscribe([&](engine::Scene& scene, engine::LoadSceneMode) {
         opened.push_back(scene.name());
     });
     view->pauseBtnOff->Press();
     view->resultPanel->SetActive(true);
     (view->*way.button)->Press();
     Frames(2);
-    scenes.sceneLoaded.Remove(loaded);
+    loaded.End();
 
     const std::string expected = way.leadsTo[static_cast<int>(registered)];
     EXPECT_EQ(opened, std::vector<std::string>{expected});

@@ -51,7 +51,7 @@ TEST_F(GuiPauseTest, SwitchesFlipTheSettingTheAudioAndTheIcons) {
     StartHud(1);
     view->pauseBtnOff->Press();
     std::vector<std::string> labels;
-    const engine::EventToken logged = AnalyticsManager::onEvent.Add([&](const AnalyticsRecord& r) {
+    const engine::Subscription logged = AnalyticsManager::onEvent.Subscribe([&](const AnalyticsRecord& r) {
         if (r.category == "pause") labels.push_back(std::string(r.event) + ":" + std::string(r.label));
     });
     struct Case {
@@ -74,7 +74,6 @@ TEST_F(GuiPauseTest, SwitchesFlipTheSettingTheAudioAndTheIcons) {
             EXPECT_EQ(c.icons->icons[1]->activeSelf(), !expected) << c.name;
         }
     }
-    AnalyticsManager::onEvent.Remove(logged);
     EXPECT_EQ(labels, (std::vector<std::string>{"music:off", "music:on", "sound:off", "sound:on"}));
 }
 

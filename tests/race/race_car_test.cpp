@@ -51,8 +51,8 @@ TEST_P(RaceStartTest, TheActiveCarStartsWithItsDriverAndDrivesByItself) {
     EXPECT_EQ(Progress::game().activeCar, expected) << "a sixth vehicle is kept as the fifth";
     EXPECT_EQ(Car()->thisCar, expected);
     EXPECT_NE(Car()->gameObject().name().find("Car_" + std::to_string(expected)), std::string::npos);
-    EXPECT_EQ(Game::raceCar.Get(), Car());
-    EXPECT_EQ(Game::racePlayer.Get(), Driver());
+    EXPECT_EQ(Game::raceCar(), Car());
+    EXPECT_EQ(Game::racePlayer(), Driver());
     EXPECT_EQ(Game::currentState(), gameState::Race);
     EXPECT_EQ(IEnemyRace::current(), race);
     EXPECT_EQ(IWorldRace::current(), race);

@@ -12,7 +12,7 @@ namespace {
 
 class AlphaActorTest : public EngineTest {
 protected:
-    ~AlphaActorTest() override { engine::Localization::SetSystemLanguageOverride(""); }
+    ~AlphaActorTest() override { engine::Engine::Get().localization().SetSystemLanguageOverride(""); }
 };
 
 TEST_F(AlphaActorTest, NegativeOutTimeFadesInWaitsAndCallsBackWithoutFadingOut) {
@@ -56,11 +56,11 @@ TEST_F(AlphaActorTest, FirstLanguageComesFromTheDeviceWhenSupported) {
         {"Russian", "uk", "uk"},  // a stored choice stands
     };
     for (const Case& c : cases) {
-        engine::Localization::SetSystemLanguageOverride(c.device);
+        engine::Engine::Get().localization().SetSystemLanguageOverride(c.device);
         Progress::levels().Lang = c.stored;
         AlphaActor::ChooseFirstLanguage();
         EXPECT_EQ(Progress::levels().Lang, c.expected) << c.device;
-        EXPECT_EQ(engine::Localization::currentLanguage(), c.expected) << c.device;
+        EXPECT_EQ(engine::Engine::Get().localization().currentLanguage(), c.expected) << c.device;
     }
 }
 

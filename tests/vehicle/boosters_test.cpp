@@ -8,7 +8,7 @@
 TEST_F(CarTest, TheKillAfterTheThresholdDropsABooster) {
     Pool::Init();
     CarController* car = MakeCar(0);
-    Game::raceCar = car;
+    Game::SetRaceCar(car, nullptr);
     BoostersManager& boosters = BoostersManager::instance();
     boosters.FlyEnemies = 0;
     for (int kill = 1; kill <= 20; ++kill) boosters.CheckNumbers(EnemyType::flyEnemy);
@@ -26,7 +26,7 @@ TEST_F(CarTest, TheKillAfterTheThresholdDropsABooster) {
     EXPECT_EQ(boosters.FlyEnemies, 0);
     boosters.CheckNumbers(EnemyType::flyEnemy);
     EXPECT_EQ(boosters.FlyEnemies, 1);
-    Game::raceCar = nullptr;
+    Game::SetRaceCar(nullptr, nullptr);
 }
 
 TEST_F(CarTest, AuraFadesInHoldsAndFadesOut) {

@@ -23,15 +23,10 @@ class CarTest : public EngineTest {
 protected:
     CarTest() {
         engine::SetSound(std::make_unique<engine::SoundDevice>());
-        AudioActionManager::Unload();
         engine::PhysicsWorld::Create(engine::PhysicsWorldDef{});
         RegisterPoolTemplates();
         RegisterProjectileTemplates();
         RegisterVehicleTemplates();
-    }
-    ~CarTest() override {
-        engine_.reset();
-        AudioActionManager::Unload();
     }
 
     static constexpr float kDrop = 0.2f;

@@ -18,7 +18,7 @@ TEST_P(HelicopterTest, SetsTheCarDownOnItsWheels) {
     Pool::Init();
     Ground({{-100, kGround}, {400, kGround}});
     CarController* car = MakeCar(vehicle, {0, kGround + RideHeight(vehicle) + kDrop});
-    Game::raceCar = car;
+    Game::SetRaceCar(car, nullptr);
     Seconds(1);
     car->Death();
     ASSERT_FALSE(car->gameObject().activeSelf());
@@ -36,7 +36,7 @@ TEST_P(HelicopterTest, SetsTheCarDownOnItsWheels) {
     EXPECT_NEAR(car->Body()->position().y, kGround + RideHeight(vehicle), 0.1f) << "vehicle " << vehicle;
     EXPECT_NEAR(car->Body()->rotation(), 0, 2) << "vehicle " << vehicle;
     EXPECT_FALSE(helicopter->activeSelf()) << "flown away";
-    Game::raceCar = nullptr;
+    Game::SetRaceCar(nullptr, nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(AllVehicles, HelicopterTest, ::testing::Range(0, kVehicleCount));

@@ -4,40 +4,65 @@
 #include "engine/core/engine_system.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/localization/localization.h"
+#include "engine/physics/physics_world.h"
+#include "engine/prefs/preference_store.h"
+#include "engine/render/render_world.h"
+#include "engine/sound/sound_output.h"
 
 #include <algorithm>
 #include <cassert>
 
 namespace engine {
-namespace {
-
-Engine* g_current = nullptr;
-
-}  // namespace
 
 Engine::Engine(EngineConfig config)
     : clock_(config.clock ? std::move(config.clock) : std::make_unique<SystemClock>()),
       seeds_(config.seed),
       assets_(config.assetRoots.empty() ? Assets::DefaultRoots() : config.assetRoots),
-      routines_(time_) {
-    assert(!g_current && "only one engine runs at a time");
-    g_current = this;
+      routines_(time_),
+      preferences_(std::make_unique<PreferenceStore>()),
+      localization_(std::make_unique<Localization>()),
+      render_(std::make_unique<RenderWorld>()) {
+    assert(!current_ && "only one engine runs at a time; destroy the old one first");
+    current_ = this;
     application_.headless = config.headless;
+    log_.consoleEnabled = config.consoleLog;
     lastRealTime_ = clock_->RealTime();
     time_.realtimeSinceStartup = lastRealTime_;
 }
 
 Engine::~Engine() {
     Shutdown();
-    g_current = nullptr;
+    // Torn down while still the running engine: what goes may still reach for it.
+    singletons_.Clear();
+    physics_.reset();
+    sound_.reset();
+    render_.reset();
+    localization_.reset();
+    preferences_.reset();
+    current_ = nullptr;
 }
 
 Engine& Engine::Get() {
-    assert(g_current && "no engine is running");
-    return *g_current;
+    assert(current_ && "no engine is running");
+    return *current_;
 }
 
-bool Engine::Exists() { return g_current != nullptr; }
+SoundDevice& Engine::sound() {
+    if (!sound_) {
+        if (!application_.headless) sound_ = OpenMixerDevice();
+        if (!sound_) sound_ = std::make_unique<SoundDevice>();
+    }
+    return *sound_;
+}
+
+void Engine::SetSound(std::unique_ptr<SoundDevice> device) { sound_ = std::move(device); }
+
+PhysicsWorld& Engine::CreatePhysics(const PhysicsWorldDef& def) {
+    physics_.reset();
+    physics_.reset(new PhysicsWorld(def));
+    return *physics_;
+}
 
 void Engine::AddSystem(EngineSystem* system) { systems_.push_back(system); }
 

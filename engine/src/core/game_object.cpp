@@ -196,6 +196,16 @@ GameObject* FindWithTag(std::string_view tag) {
     return found;
 }
 
+void AllRoots(std::vector<GameObject*>& out) {
+    SceneManager& scenes = Engine::Get().scenes();
+    auto add = [&](const Scene* scene) {
+        if (!scene) return;
+        for (std::size_t i = 0; i < scene->rootCount(); ++i) out.push_back(scene->root(i));
+    };
+    for (std::size_t i = 0; i < scenes.loadedCount(); ++i) add(scenes.loaded(i));
+    add(scenes.persistentScene());
+}
+
 void FindAllWithTag(std::string_view tag, std::vector<GameObject*>& out) {
     VisitAllScenes([&](GameObject* o) {
         if (o->tag() == tag) out.push_back(o);

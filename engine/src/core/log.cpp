@@ -1,20 +1,15 @@
 #include "engine/core/log.h"
 
+#include "engine/core/engine.h"
+
 #include <algorithm>
 #include <cstdio>
 
 namespace engine {
 namespace {
 
-struct LogState {
-    std::vector<LogSink*> sinks;
-    LogLevel consoleLevel = LogLevel::Info;
-    bool consoleEnabled = true;
-};
-
-LogState& State() {
-    static LogState state;
-    return state;
+void PrintLine(LogLevel level, std::string_view text) {
+    std::fprintf(stderr, "[%s] %.*s\n", LogLevelName(level), static_cast<int>(text.size()), text.data());
 }
 
 }  // namespace
@@ -29,22 +24,29 @@ const char* LogLevelName(LogLevel level) {
 }
 
 void Log::Write(LogLevel level, std::string_view text) {
-    LogState& state = State();
-    if (state.consoleEnabled && level >= state.consoleLevel)
-        std::fprintf(stderr, "[%s] %.*s\n", LogLevelName(level), static_cast<int>(text.size()), text.data());
-    // Copy: a sink may detach itself while being written to.
-    for (LogSink* sink : std::vector<LogSink*>(state.sinks)) sink->Write(level, text);
+    if (Engine::Exists())
+        Engine::Get().log().Write(level, text);
+    else
+        PrintLine(level, text);
 }
 
-void Log::AddSink(LogSink* sink) { State().sinks.push_back(sink); }
-
+void Log::AddSink(LogSink* sink) { Engine::Get().log().AddSink(sink); }
 void Log::RemoveSink(LogSink* sink) {
-    auto& sinks = State().sinks;
-    sinks.erase(std::remove(sinks.begin(), sinks.end(), sink), sinks.end());
+    if (Engine::Exists()) Engine::Get().log().RemoveSink(sink);
+}
+void Log::SetConsoleLevel(LogLevel level) { Engine::Get().log().consoleLevel = level; }
+void Log::SetConsoleEnabled(bool enabled) { Engine::Get().log().consoleEnabled = enabled; }
+
+void LogRoute::Write(LogLevel level, std::string_view text) {
+    if (consoleEnabled && level >= consoleLevel) PrintLine(level, text);
+    if (sinks_.empty()) return;
+    // A copy: a sink may detach itself while being written to.
+    for (LogSink* sink : std::vector<LogSink*>(sinks_)) sink->Write(level, text);
 }
 
-void Log::SetConsoleLevel(LogLevel level) { State().consoleLevel = level; }
-void Log::SetConsoleEnabled(bool enabled) { State().consoleEnabled = enabled; }
+void LogRoute::AddSink(LogSink* sink) { sinks_.push_back(sink); }
+
+void LogRoute::RemoveSink(LogSink* sink) { std::erase(sinks_, sink); }
 
 bool LogCapture::Contains(std::string_view text) const {
     return std::any_of(lines.begin(), lines.end(), [&](const LogLine& l) { return l.text.find(text) != std::string::npos; });

@@ -31,61 +31,41 @@ constexpr LanguageName kNames[] = {
     {"zh", "Chinese"}, {"ko", "Korean"},    {"ar", "Arabic"},  {"sv", "Swedish"},  {"fi", "Finnish"},
 };
 
-struct State {
-    bool loaded = false;
-    std::vector<Language> languages;
-    std::string catalogueDir;
-    std::string current = "en";
-    std::locale locale;
-    bool hasLocale = false;
-    std::set<std::string, std::less<>> warned;
-    std::string systemOverride;
-};
+}  // namespace
 
-State& S() {
-    static State state;
-    return state;
-}
-
-void Load() {
-    State& s = S();
-    if (s.loaded) return;
-    s.loaded = true;
-    const Assets fallback;
-    const Assets& assets = Engine::Exists() ? Engine::Get().assets() : fallback;
-    if (auto path = assets.Find("loc/LINGUAS")) {
-        s.catalogueDir = path->parent_path().string();
+void Localization::Load() {
+    if (loaded_) return;
+    loaded_ = true;
+    if (auto path = Engine::Get().assets().Find("loc/LINGUAS")) {
+        catalogueDir_ = path->parent_path().string();
         std::istringstream in(ReadFile(*path).value_or(""));
         std::string code;
         while (in >> code)
-            if (code[0] != '#') s.languages.push_back({code, Localization::EnglishName(code)});
+            if (code[0] != '#') languages_.push_back({code, EnglishName(code)});
     }
-    if (s.languages.empty()) {
+    if (languages_.empty()) {
         Log::Warning("no language list loc/LINGUAS; only English keys are shown");
-        s.languages.push_back({"en", "English"});
+        languages_.push_back({"en", "English"});
     }
 }
 
-void MakeLocale(const std::string& code) {
-    State& s = S();
+void Localization::MakeLocale(const std::string& code) {
     boost::locale::generator gen;
-    gen.add_messages_path(s.catalogueDir);
+    gen.add_messages_path(catalogueDir_);
     gen.add_messages_domain(kDomain);
     gen.locale_cache_enabled(false);
     try {
-        s.locale = gen(code + ".UTF-8");
-        s.hasLocale = std::has_facet<boost::locale::message_format<char>>(s.locale);
+        locale_ = gen(code + ".UTF-8");
+        hasLocale_ = std::has_facet<boost::locale::message_format<char>>(locale_);
     } catch (const std::exception& e) {
         Log::Error("cannot load the {} texts: {}", code, e.what());
-        s.hasLocale = false;
+        hasLocale_ = false;
     }
 }
 
-}  // namespace
-
 const std::vector<Language>& Localization::supportedLanguages() {
     Load();
-    return S().languages;
+    return languages_;
 }
 
 bool Localization::IsSupported(std::string_view code) {
@@ -95,33 +75,31 @@ bool Localization::IsSupported(std::string_view code) {
 
 bool Localization::SetLanguage(std::string_view code) {
     Load();
-    State& s = S();
     if (!IsSupported(code)) {
-        Log::Warning("language \"{}\" is not supported; staying on \"{}\"", code, s.current);
+        Log::Warning("language \"{}\" is not supported; staying on \"{}\"", code, current_);
         return false;
     }
-    if (s.hasLocale && s.current == code) return true;
-    s.current = std::string(code);
-    s.warned.clear();
-    MakeLocale(s.current);
+    if (hasLocale_ && current_ == code) return true;
+    current_ = std::string(code);
+    warned_.clear();
+    MakeLocale(current_);
     return true;
 }
 
 const std::string& Localization::currentLanguage() {
     Load();
-    return S().current;
+    return current_;
 }
 
 std::string Localization::Get(std::string_view key) {
     Load();
-    State& s = S();
-    if (!s.hasLocale) MakeLocale(s.current);
+    if (!hasLocale_) MakeLocale(current_);
     const std::string k(key);
-    if (s.hasLocale) {
-        const auto& facet = std::use_facet<boost::locale::message_format<char>>(s.locale);
+    if (hasLocale_) {
+        const auto& facet = std::use_facet<boost::locale::message_format<char>>(locale_);
         if (const char* text = facet.get(facet.domain(kDomain), nullptr, k.c_str())) return text;
     }
-    if (s.warned.insert(k).second) Log::Warning("no \"{}\" text for key \"{}\"", s.current, k);
+    if (warned_.insert(k).second) Log::Warning("no \"{}\" text for key \"{}\"", current_, k);
     return k;
 }
 
@@ -131,8 +109,8 @@ std::string Localization::EnglishName(std::string_view code) {
     return {};
 }
 
-std::string Localization::SystemLanguageName() {
-    if (!S().systemOverride.empty()) return S().systemOverride;
+std::string Localization::SystemLanguageName() const {
+    if (!systemOverride_.empty()) return systemOverride_;
     for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
         const char* value = std::getenv(var);
         if (!value || !*value) continue;
@@ -142,15 +120,6 @@ std::string Localization::SystemLanguageName() {
         return EnglishName(code);
     }
     return "English";
-}
-
-void Localization::SetSystemLanguageOverride(std::string englishName) { S().systemOverride = std::move(englishName); }
-
-void Localization::Reset() {
-    State& s = S();
-    const std::string keepOverride = s.systemOverride;
-    s = State{};
-    s.systemOverride = keepOverride;
 }
 
 }  // namespace engine

@@ -97,6 +97,18 @@ Collider2D::ShapeSink::ShapeSink(Collider2D& collider, b2Body* body) : collider_
     bodyRotation_ = host.rotation();
 }
 
+std::vector<b2Vec2>& Collider2D::ShapeSink::ScratchPoints() const {
+    std::vector<b2Vec2>& points = collider_.world_->scratchPoints_;
+    points.clear();
+    return points;
+}
+
+std::vector<Vec2>& Collider2D::ShapeSink::ScratchTriangles() const {
+    std::vector<Vec2>& triangles = collider_.world_->scratchTriangles_;
+    triangles.clear();
+    return triangles;
+}
+
 b2Vec2 Collider2D::ShapeSink::ToBody(Vec2 local) const {
     const Vec2 p = local + collider_.offset_;
     const Vec2 world = colliderPosition_ + Rotate({p.x * scale_.x, p.y * scale_.y}, colliderRotation_);

@@ -19,18 +19,6 @@ namespace engine {
 
 using namespace physics_detail;
 
-namespace {
-
-// Shapes are built one at a time on the main thread; reusing these keeps activation from
-// allocating once they have grown.
-std::vector<b2Vec2>& ScratchPoints() {
-    static std::vector<b2Vec2> points;
-    points.clear();
-    return points;
-}
-
-}  // namespace
-
 void BoxCollider2D::SetSize(Vec2 size) {
     if (size_ == size) return;
     size_ = size;
@@ -39,7 +27,7 @@ void BoxCollider2D::SetSize(Vec2 size) {
 
 void BoxCollider2D::BuildShapes(ShapeSink& sink) const {
     const float hx = std::abs(size_.x) * 0.5f, hy = std::abs(size_.y) * 0.5f;
-    std::vector<b2Vec2>& corners = ScratchPoints();
+    std::vector<b2Vec2>& corners = sink.ScratchPoints();
     corners.insert(corners.end(), {sink.ToBody({-hx, -hy}), sink.ToBody({hx, -hy}), sink.ToBody({hx, hy}), sink.ToBody({-hx, hy})});
     WeldPoints(corners, true);
     if (!IsUsablePolygon(corners)) {
@@ -70,7 +58,7 @@ void PolygonCollider2D::SetPoints(std::span<const Vec2> points) {
 }
 
 void PolygonCollider2D::BuildShapes(ShapeSink& sink) const {
-    std::vector<b2Vec2>& body = ScratchPoints();
+    std::vector<b2Vec2>& body = sink.ScratchPoints();
     auto toBody = [&](std::span<const Vec2> local) {
         body.clear();
         for (Vec2 p : local) body.push_back(sink.ToBody(p));
@@ -85,7 +73,7 @@ void PolygonCollider2D::BuildShapes(ShapeSink& sink) const {
             return;
         }
     }
-    static std::vector<Vec2> triangles;
+    std::vector<Vec2>& triangles = sink.ScratchTriangles();
     Triangulate(points_, triangles);
     int added = 0;
     for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
@@ -111,7 +99,7 @@ void EdgeCollider2D::SetOneSided(bool oneSided) {
 }
 
 void EdgeCollider2D::BuildShapes(ShapeSink& sink) const {
-    std::vector<b2Vec2>& body = ScratchPoints();
+    std::vector<b2Vec2>& body = sink.ScratchPoints();
     for (Vec2 p : points_) body.push_back(sink.ToBody(p));
     WeldPoints(body, false);
     if (body.size() < 2) {

@@ -21,11 +21,6 @@
 namespace engine {
 namespace {
 
-// The world of the running engine, and the one made on demand (kept after its engine quits so
-// that the last components can still let go of their bodies).
-PhysicsWorld* g_current = nullptr;
-std::unique_ptr<PhysicsWorld> g_owned;
-
 b2Vec2 ToB2(Vec2 v) { return {v.x, v.y}; }
 Vec2 FromB2(b2Vec2 v) { return {v.x, v.y}; }
 
@@ -41,22 +36,22 @@ int Depth(const GameObject& object) {
 
 }  // namespace
 
-PhysicsWorld* PhysicsWorld::Current() { return g_current; }
+PhysicsWorld* PhysicsWorld::Current() { return Engine::Exists() ? Engine::Get().physics() : nullptr; }
 
 PhysicsWorld& PhysicsWorld::Get() {
-    if (!g_current) Create({});
-    return *g_current;
+    Engine& engine = Engine::Get();
+    if (PhysicsWorld* world = engine.physics()) return *world;
+    return engine.CreatePhysics({});
 }
 
 PhysicsWorld& PhysicsWorld::Create(const PhysicsWorldDef& def) {
-    if (g_current) {
+    Engine& engine = Engine::Get();
+    if (PhysicsWorld* world = engine.physics()) {
         Log::Warning("The physics world exists already; its gravity is set and the rest kept");
-        g_current->SetGravity(def.gravity);
-        return *g_current;
+        world->SetGravity(def.gravity);
+        return *world;
     }
-    g_owned.reset();
-    g_owned.reset(new PhysicsWorld(def));
-    return *g_owned;
+    return engine.CreatePhysics(def);
 }
 
 PhysicsWorld::PhysicsWorld(const PhysicsWorldDef& def)
@@ -73,8 +68,7 @@ PhysicsWorld::PhysicsWorld(const PhysicsWorldDef& def)
     if (def.loadLayerSettings) LoadLayerSettings();
     Engine& engine = Engine::Get();
     engine.AddSystem(this);
-    quitToken_ = engine.application().onQuit.Add([this] { Retire(); });
-    g_current = this;
+    quit_ = engine.application().onQuit.Subscribe([this] { Retire(); });
 }
 
 PhysicsWorld::~PhysicsWorld() {
@@ -104,11 +98,8 @@ PhysicsWorld::~PhysicsWorld() {
 void PhysicsWorld::Retire() {
     if (retired_) return;
     retired_ = true;
-    if (g_current == this) g_current = nullptr;
-    if (Engine::Exists()) {
-        Engine::Get().RemoveSystem(this);
-        Engine::Get().application().onQuit.Remove(quitToken_);
-    }
+    quit_.End();
+    if (Engine::Exists()) Engine::Get().RemoveSystem(this);
 }
 
 void PhysicsWorld::LoadLayerSettings() {

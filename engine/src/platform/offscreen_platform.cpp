@@ -24,11 +24,11 @@ OffscreenPlatform::OffscreenPlatform(Engine& engine, int width, int height)
     state_->backend = CreateSdlRenderBackend(state_->renderer);
     engine.application().screenWidth = width;
     engine.application().screenHeight = height;
-    RenderWorld::SetBackend(state_->backend.get());
+    Engine::Get().render().SetBackend(state_->backend.get());
 }
 
 OffscreenPlatform::~OffscreenPlatform() {
-    if (RenderWorld::backend() == state_->backend.get()) RenderWorld::SetBackend(nullptr);
+    if (Engine::Get().render().backend() == state_->backend.get()) Engine::Get().render().SetBackend(nullptr);
     state_->backend.reset();
     SDL_DestroyRenderer(state_->renderer);
     SDL_FreeSurface(state_->surface);
@@ -39,7 +39,7 @@ void OffscreenPlatform::BeginFrame() {
     state_->engine.application().screenHeight = state_->height;
 }
 
-void OffscreenPlatform::Render() { RenderWorld::DrawFrame(); }
+void OffscreenPlatform::Render() { Engine::Get().render().DrawFrame(); }
 
 RenderBackend& OffscreenPlatform::backend() { return *state_->backend; }
 

@@ -27,14 +27,14 @@ class WindowPlatform final : public EngineSystem {
 public:
     WindowPlatform(Engine& engine, SDL_Window* window, SDL_Renderer* renderer)
         : engine_(engine), window_(window), renderer_(renderer), backend_(CreateSdlRenderBackend(renderer)) {
-        RenderWorld::SetBackend(backend_.get());
+        Engine::Get().render().SetBackend(backend_.get());
         engine_.application().headless = false;
         UpdateScreenSize();
         lastFrame_ = SDL_GetPerformanceCounter();
     }
 
     ~WindowPlatform() override {
-        if (RenderWorld::backend() == backend_.get()) RenderWorld::SetBackend(nullptr);
+        if (Engine::Get().render().backend() == backend_.get()) Engine::Get().render().SetBackend(nullptr);
         backend_.reset();
         for (auto& [id, pad] : pads_) SDL_GameControllerClose(pad);
         SDL_EnableScreenSaver();
@@ -61,7 +61,7 @@ public:
         }
     }
 
-    void Render() override { RenderWorld::DrawFrame(); }
+    void Render() override { Engine::Get().render().DrawFrame(); }
 
     void EndFrame() override {
         // Vsync paces most displays; the limiter holds the target where it does not.

@@ -1,5 +1,6 @@
 #include "engine/prefs/preferences.h"
 
+#include "engine/core/engine.h"
 #include "engine/core/log.h"
 
 #include <pwd.h>
@@ -11,10 +12,7 @@
 
 namespace engine {
 
-PreferenceStore& Preferences() {
-    static PreferenceStore store;
-    return store;
-}
+PreferenceStore& Preferences() { return Engine::Get().preferences(); }
 
 bool OpenPreferences(const std::filesystem::path& dataDir) {
     std::string error;

@@ -2,28 +2,15 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/render/render_world.h"
 
 #include <algorithm>
-#include <vector>
 
 namespace engine {
-namespace {
+void Camera::OnEnable() { Engine::Get().render().AddCamera(this); }
+void Camera::OnDisable() { Engine::Get().render().RemoveCamera(this); }
 
-std::vector<Camera*>& Cameras() {
-    static std::vector<Camera*> cameras;
-    return cameras;
-}
-
-}  // namespace
-
-void Camera::OnEnable() { Cameras().push_back(this); }
-void Camera::OnDisable() { std::erase(Cameras(), this); }
-
-Camera* Camera::main() {
-    for (Camera* c : Cameras())
-        if (c->gameObject().CompareTag("MainCamera")) return c;
-    return Cameras().empty() ? nullptr : Cameras().front();
-}
+Camera* Camera::main() { return Engine::Get().render().mainCamera(); }
 
 int Camera::pixelWidth() const { return std::max(1, Engine::Get().application().screenWidth); }
 int Camera::pixelHeight() const { return std::max(1, Engine::Get().application().screenHeight); }

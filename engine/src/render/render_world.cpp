@@ -1,29 +1,14 @@
 #include "engine/render/render_world.h"
 
+#include "engine/core/game_object.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_backend.h"
 #include "engine/render/renderer.h"
+#include "engine/ui/canvas.h"
 
 #include <algorithm>
 
 namespace engine {
-namespace {
-
-struct WorldState {
-    std::vector<Renderer*> renderers;
-    std::vector<Renderer*> sorted;
-    DrawList frame;
-    RenderBackend* backend = nullptr;
-    std::uint32_t generation = 1;
-    std::uint64_t sequence = 0;
-};
-
-WorldState& State() {
-    static WorldState state;
-    return state;
-}
-
-}  // namespace
 
 bool RenderWorld::DrawsBefore(const Renderer* x, const Renderer* y) {
     if (x->overlay != y->overlay) return !x->overlay;
@@ -34,49 +19,50 @@ bool RenderWorld::DrawsBefore(const Renderer* x, const Renderer* y) {
 }
 
 void RenderWorld::Add(Renderer* renderer) {
-    auto& list = State().renderers;
-    if (std::find(list.begin(), list.end(), renderer) == list.end()) list.push_back(renderer);
+    if (std::find(renderers_.begin(), renderers_.end(), renderer) == renderers_.end()) renderers_.push_back(renderer);
 }
 
-void RenderWorld::Remove(Renderer* renderer) { std::erase(State().renderers, renderer); }
-
-std::uint64_t RenderWorld::NextSequence() { return ++State().sequence; }
+void RenderWorld::Remove(Renderer* renderer) { std::erase(renderers_, renderer); }
 
 void RenderWorld::SetBackend(RenderBackend* backend) {
-    State().backend = backend;
-    ++State().generation;
+    backend_ = backend;
+    ++generation_;
 }
 
-RenderBackend* RenderWorld::backend() { return State().backend; }
-std::uint32_t RenderWorld::generation() { return State().generation; }
-
-void RenderWorld::SortedRenderers(std::vector<Renderer*>& out) {
-    out = State().renderers;
+void RenderWorld::SortedRenderers(std::vector<Renderer*>& out) const {
+    out = renderers_;
     std::sort(out.begin(), out.end(), DrawsBefore);
 }
 
 void RenderWorld::BuildFrame(DrawList& list, RenderBackend& backend) {
-    WorldState& s = State();
     list.Clear();
-    SortedRenderers(s.sorted);
-    const Camera* camera = Camera::main();
-    RenderContext context{list, backend, camera ? camera->WorldToPixels() : Affine2{}, s.generation};
-    for (Renderer* r : s.sorted) {
+    SortedRenderers(sorted_);
+    const Camera* camera = mainCamera();
+    RenderContext context{list, backend, camera ? camera->WorldToPixels() : Affine2{}, generation_};
+    for (Renderer* r : sorted_) {
         if (!r->overlay && !camera) continue;
         r->Emit(context);
     }
 }
 
 void RenderWorld::DrawFrame() {
-    WorldState& s = State();
-    if (!s.backend) return;
-    const Camera* camera = Camera::main();
-    s.backend->Clear(camera ? camera->backgroundColor : Color::Black());
-    BuildFrame(s.frame, *s.backend);
-    s.backend->Draw(s.frame);
-    s.backend->Present();
+    if (!backend_) return;
+    const Camera* camera = mainCamera();
+    backend_->Clear(camera ? camera->backgroundColor : Color::Black());
+    BuildFrame(frame_, *backend_);
+    backend_->Draw(frame_);
+    backend_->Present();
 }
 
-const DrawList& RenderWorld::lastFrame() { return State().frame; }
+Camera* RenderWorld::mainCamera() const {
+    for (Camera* c : cameras_)
+        if (c->gameObject().CompareTag("MainCamera")) return c;
+    return cameras_.empty() ? nullptr : cameras_.front();
+}
+
+void RenderWorld::CanvasesTopMostFirst(std::vector<Canvas*>& out) const {
+    out = canvases_;
+    std::sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) { return DrawsBefore(b, a); });
+}
 
 }  // namespace engine

@@ -4,8 +4,6 @@
 #include "engine/core/log.h"
 #include "engine/render/render_backend.h"
 
-#include <map>
-#include <set>
 #include <sstream>
 
 namespace engine {
@@ -56,42 +54,26 @@ TextureId SpriteCollection::Texture(RenderBackend& backend, std::uint32_t genera
     return texture_;
 }
 
-namespace {
-
-struct Cache {
-    std::map<std::string, std::unique_ptr<SpriteCollection>, std::less<>> loaded;
-    std::set<std::string, std::less<>> missing;
-};
-
-Cache& TheCache() {
-    static Cache cache;
-    return cache;
-}
-
-}  // namespace
-
 const SpriteCollection* SpriteCollections::Find(std::string_view name) {
-    Cache& cache = TheCache();
-    if (auto it = cache.loaded.find(name); it != cache.loaded.end()) return it->second.get();
-    if (cache.missing.contains(name)) return nullptr;
+    if (auto it = loaded_.find(name); it != loaded_.end()) return it->second.get();
+    if (missing_.contains(name)) return nullptr;
     const std::string indexName = "sprites/" + std::string(name);
-    const Assets& assets = Engine::Exists() ? Engine::Get().assets() : Assets();
-    auto path = assets.Find(indexName + ".txt");
+    auto path = Engine::Get().assets().Find(indexName + ".txt");
     auto text = path ? ReadFile(*path) : std::nullopt;
     if (!text) {
         Log::Error("sprite collection \"{}\" not found", name);
-        cache.missing.emplace(name);
+        missing_.emplace(name);
         return nullptr;
     }
     auto collection = SpriteCollection::Parse(std::string(name), *text, path->parent_path());
     const SpriteCollection* raw = collection.get();
-    cache.loaded.emplace(std::string(name), std::move(collection));
+    loaded_.emplace(std::string(name), std::move(collection));
     return raw;
 }
 
 void SpriteCollections::Clear() {
-    TheCache().loaded.clear();
-    TheCache().missing.clear();
+    loaded_.clear();
+    missing_.clear();
 }
 
 }  // namespace engine

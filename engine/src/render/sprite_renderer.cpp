@@ -1,18 +1,20 @@
 #include "engine/render/sprite_renderer.h"
 
+#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/render_world.h"
 #include "engine/render/sprite_collection.h"
 
 namespace engine {
 
 void SpriteRenderer::SetSprite(std::string_view collection, int frame) {
-    collection_ = SpriteCollections::Find(collection);
+    collection_ = Engine::Get().render().spriteCollections().Find(collection);
     frame_ = frame;
 }
 
 void SpriteRenderer::SetSprite(std::string_view collection, std::string_view spriteName) {
-    collection_ = SpriteCollections::Find(collection);
+    collection_ = Engine::Get().render().spriteCollections().Find(collection);
     frame_ = collection_ ? collection_->IndexOf(spriteName) : -1;
 }
 

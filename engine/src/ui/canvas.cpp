@@ -14,11 +14,6 @@
 namespace engine {
 namespace {
 
-std::vector<Canvas*>& Canvases() {
-    static std::vector<Canvas*> canvases;
-    return canvases;
-}
-
 ClipRect PixelBounds(const Affine2& toPixels, const Rect& r) {
     const Vec2 corners[4] = {toPixels.Apply(r.min()), toPixels.Apply({r.x + r.width, r.y}), toPixels.Apply(r.max()),
                              toPixels.Apply({r.x, r.y + r.height})};
@@ -136,18 +131,13 @@ Graphic* Canvas::Raycast(Vec2 pixel) const {
 void Canvas::OnEnable() {
     overlay = renderMode == CanvasRenderMode::ScreenSpaceOverlay;
     Renderer::OnEnable();
-    Canvases().push_back(this);
+    Engine::Get().render().AddCanvas(this);
     EventSystem::Ensure();
 }
 
 void Canvas::OnDisable() {
     Renderer::OnDisable();
-    std::erase(Canvases(), this);
-}
-
-void Canvas::TopMostFirst(std::vector<Canvas*>& out) {
-    out = Canvases();
-    std::sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) { return RenderWorld::DrawsBefore(b, a); });
+    Engine::Get().render().RemoveCanvas(this);
 }
 
 }  // namespace engine

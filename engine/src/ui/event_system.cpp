@@ -2,6 +2,8 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/core/singleton.h"
+#include "engine/render/render_world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 
@@ -31,16 +33,9 @@ GameObject* FindHandlerObject(GameObject* start, bool wantsDrag) {
     return nullptr;
 }
 
-EventSystem& EventSystem::Ensure() {
-    if (EventSystem* e = s_current.Get()) return *e;
-    GameObject* object = GameObject::Create("EventSystem");
-    DontDestroyOnLoad(object);
-    EventSystem* system = object->AddComponent<EventSystem>();
-    s_current = system;
-    return *system;
-}
+EventSystem& EventSystem::Ensure() { return FindOrCreateSingleton<EventSystem>("EventSystem", SingletonLifetime::Process); }
 
-EventSystem* EventSystem::current() { return s_current.Get(); }
+EventSystem* EventSystem::current() { return FindSingleton<EventSystem>(); }
 
 void EventSystem::OnDisable() {
     for (Pointer& p : pointers_) {
@@ -55,7 +50,7 @@ Graphic* EventSystem::RaycastScreen(Vec2 screen) {
     const float h = static_cast<float>(Engine::Get().application().screenHeight);
     const Vec2 pixel{screen.x, h - screen.y};
     std::vector<Canvas*> canvases;
-    Canvas::TopMostFirst(canvases);
+    Engine::Get().render().CanvasesTopMostFirst(canvases);
     for (Canvas* c : canvases)
         if (Graphic* g = c->Raycast(pixel)) return g;
     return nullptr;

@@ -10,11 +10,6 @@
 namespace engine {
 namespace {
 
-std::filesystem::path& Chosen() {
-    static std::filesystem::path path;
-    return path;
-}
-
 std::filesystem::path Match() {
     if (const char* env = std::getenv("DUSTRUN_FONT"); env && *env) return env;
     std::string out;
@@ -33,10 +28,8 @@ std::filesystem::path Match() {
 }  // namespace
 
 const std::filesystem::path& Fonts::Default() {
-    if (Chosen().empty()) Chosen() = Match();
-    return Chosen();
+    if (chosen_.empty()) chosen_ = Match();
+    return chosen_;
 }
-
-void Fonts::SetDefault(std::filesystem::path font) { Chosen() = std::move(font); }
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 #include "engine/ui/image.h"
 
+#include "engine/core/engine.h"
 #include "engine/render/render_backend.h"
+#include "engine/render/render_world.h"
 #include "engine/render/sprite_collection.h"
 
 #include <algorithm>
@@ -8,12 +10,12 @@
 namespace engine {
 
 void Image::SetSprite(std::string_view collection, std::string_view spriteName) {
-    collection_ = SpriteCollections::Find(collection);
+    collection_ = Engine::Get().render().spriteCollections().Find(collection);
     frame_ = collection_ ? collection_->IndexOf(spriteName) : -1;
 }
 
 void Image::SetSprite(std::string_view collection, int frame) {
-    collection_ = SpriteCollections::Find(collection);
+    collection_ = Engine::Get().render().spriteCollections().Find(collection);
     frame_ = frame;
 }
 

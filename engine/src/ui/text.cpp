@@ -1,5 +1,6 @@
 #include "engine/ui/text.h"
 
+#include "engine/core/engine.h"
 #include "engine/render/render_backend.h"
 #include "engine/render/render_world.h"
 #include "engine/ui/font.h"
@@ -12,7 +13,7 @@ Text::~Text() { Release(); }
 
 void Text::Release() {
     // Only the backend that made the texture may free it, and only while it lives.
-    if (texture_ && backend_ == RenderWorld::backend() && generation_ == RenderWorld::generation())
+    if (texture_ && backend_ == Engine::Get().render().backend() && generation_ == Engine::Get().render().generation())
         backend_->DestroyTexture(texture_);
     texture_ = 0;
 }
@@ -33,7 +34,7 @@ void Text::Populate(UiContext& context, const Affine2& toPixels, const Rect& rec
     }
     if (!texture_ || renderedText_ != text_ || renderedSize_ != pixelSize || renderedWrap_ != wrapPixels) {
         Release();
-        texture_ = context.backend.RenderText(text_, font.empty() ? Fonts::Default() : font, pixelSize, wrapPixels);
+        texture_ = context.backend.RenderText(text_, font.empty() ? Engine::Get().render().fonts().Default() : font, pixelSize, wrapPixels);
         renderedText_ = text_;
         renderedSize_ = pixelSize;
         renderedWrap_ = wrapPixels;

@@ -12,8 +12,7 @@ namespace {
 
 class DrawOrderTest : public EngineTest {
 protected:
-    DrawOrderTest() { engine::SortingLayers::Set({"Background", "Default", "Vehicles", "Interface"}); }
-    ~DrawOrderTest() override { engine::SortingLayers::Set({}); }
+    DrawOrderTest() { engine().render().sortingLayers().Set({"Background", "Default", "Vehicles", "Interface"}); }
 
     engine::MeshRenderer* Add(const std::string& name, const char* layer, int order) {
         auto* r = engine::GameObject::Create(name)->AddComponent<engine::MeshRenderer>();
@@ -24,7 +23,7 @@ protected:
 
     std::vector<std::string> Order() {
         std::vector<engine::Renderer*> sorted;
-        engine::RenderWorld::SortedRenderers(sorted);
+        engine().render().SortedRenderers(sorted);
         std::vector<std::string> names;
         for (auto* r : sorted) names.push_back(r->gameObject().name());
         return names;

@@ -46,7 +46,7 @@ TEST_F(EngineTest, WindowDrawsTexturesBesideUntexturedGeometryWithTilingUvs) {
     options.vsync = false;
     std::unique_ptr<engine::EngineSystem> window = engine::CreateWindowPlatform(engine(), options);
     if (!window) GTEST_SKIP() << "no window";
-    engine::RenderBackend& backend = *engine::RenderWorld::backend();
+    engine::RenderBackend& backend = *engine().render().backend();
     const engine::TextureId red = backend.LoadTexture(png);
     ASSERT_NE(red, 0u);
     std::filesystem::remove(png);

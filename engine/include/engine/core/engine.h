@@ -1,5 +1,7 @@
-// The engine: owns time, clock, seeds, scenes, templates, input, assets and routines,
-// and runs one frame at a time in a fixed order:
+// The engine: owns everything it keeps while it runs (object slots, log route, time, clock,
+// seeds, input, assets, preferences, texts, sound, drawing, physics, singletons, routines,
+// templates and scenes), so all of it goes when it goes; and runs one frame at a time in a
+// fixed order:
 // input -> fixed steps (FixedUpdate, physics, contacts) -> Update -> routines -> LateUpdate
 // -> render -> end of frame (end-of-frame waits, destroys, scene loads).
 #pragma once
@@ -8,9 +10,12 @@
 #include "engine/core/assets.h"
 #include "engine/core/clock.h"
 #include "engine/core/input.h"
+#include "engine/core/log.h"
+#include "engine/core/object_registry.h"
 #include "engine/core/random.h"
 #include "engine/core/routines.h"
 #include "engine/core/scene_manager.h"
+#include "engine/core/singletons.h"
 #include "engine/core/templates.h"
 #include "engine/core/time.h"
 
@@ -23,12 +28,20 @@ namespace engine {
 class Component;
 class EngineSystem;
 class GameObject;
+class Localization;
+class PhysicsWorld;
+class PreferenceStore;
+class RenderWorld;
+class SoundDevice;
+struct PhysicsWorldDef;
 
 struct EngineConfig {
     // Null: a system clock for windowed runs.
     std::unique_ptr<Clock> clock;
     std::uint64_t seed = 0x5eed;
     bool headless = true;
+    // False: log lines reach the sinks only, not stderr (benchmarks).
+    bool consoleLog = true;
     std::vector<std::filesystem::path> assetRoots;  // empty: the default roots
 };
 
@@ -39,10 +52,12 @@ public:
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
-    // The running engine; there is one at a time.
+    // The running engine; there is one at a time. The only process-wide state the engine has.
     static Engine& Get();
-    static bool Exists();
+    static bool Exists() { return current_ != nullptr; }
 
+    ObjectRegistry& objects() { return objects_; }
+    LogRoute& log() { return log_; }
     Time& time() { return time_; }
     Clock& clock() { return *clock_; }
     SeedSource& seeds() { return seeds_; }
@@ -52,6 +67,19 @@ public:
     Application& application() { return application_; }
     Assets& assets() { return assets_; }
     Routines& routines() { return routines_; }
+    Singletons& singletons() { return singletons_; }
+    // In memory until a data folder is opened (engine::OpenPreferences).
+    PreferenceStore& preferences() { return *preferences_; }
+    Localization& localization() { return *localization_; }
+    RenderWorld& render() { return *render_; }
+    // Made on first use: silent when headless; otherwise the mixer, or after one warning the
+    // silent device when no audio device opens.
+    SoundDevice& sound();
+    // Replaces the device (tests, a forced backend); the old one's voices are gone.
+    void SetSound(std::unique_ptr<SoundDevice> device);
+    // Null until made (PhysicsWorld::Get makes it with the defaults).
+    PhysicsWorld* physics() const { return physics_.get(); }
+    PhysicsWorld& CreatePhysics(const PhysicsWorldDef& def);
 
     // Not owned; remove before destroying.
     void AddSystem(EngineSystem* system);
@@ -91,6 +119,11 @@ private:
     template <typename Fn>
     void ForEachLive(Fn&& fn);
 
+    static inline Engine* current_ = nullptr;
+
+    // First made, last gone: every object's destructor gives its slot back.
+    ObjectRegistry objects_;
+    LogRoute log_;
     std::unique_ptr<Clock> clock_;
     Time time_;
     SeedSource seeds_;
@@ -98,6 +131,12 @@ private:
     Application application_;
     Assets assets_;
     Routines routines_;
+    std::unique_ptr<PreferenceStore> preferences_;
+    std::unique_ptr<Localization> localization_;
+    std::unique_ptr<RenderWorld> render_;
+    std::unique_ptr<SoundDevice> sound_;
+    std::unique_ptr<PhysicsWorld> physics_;
+    Singletons singletons_;
     TemplateRegistry templates_;
     SceneManager scenes_;
     std::vector<EngineSystem*> systems_;

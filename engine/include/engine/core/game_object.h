@@ -131,5 +131,18 @@ void DontDestroyOnLoad(GameObject* object);
 GameObject* Find(std::string_view name);
 GameObject* FindWithTag(std::string_view tag);
 void FindAllWithTag(std::string_view tag, std::vector<GameObject*>& out);
+// Every root of every loaded scene, in load order (the persistent scene's last).
+void AllRoots(std::vector<GameObject*>& out);
+
+// The first T in the loaded scenes, searched root by root, inactive objects too; null when none.
+// A walk over every object: for finding something once, never per frame.
+template <typename T>
+T* FindObjectOfType() {
+    std::vector<GameObject*> roots;
+    AllRoots(roots);
+    for (GameObject* root : roots)
+        if (T* found = root->GetComponentInChildren<T>(true)) return found;
+    return nullptr;
+}
 
 }  // namespace engine

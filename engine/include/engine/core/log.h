@@ -35,18 +35,34 @@ public:
     template <typename... Args>
     static void Error(fmt::format_string<Args...> f, Args&&... args) { Write(LogLevel::Error, fmt::format(f, std::forward<Args>(args)...)); }
 
+    // Through the running engine's route; without an engine, to stderr alone.
     static void Write(LogLevel level, std::string_view text);
 
-    // Sinks are not owned; a sink must detach itself before it dies.
+    // The running engine's route (an engine must be running).
     static void AddSink(LogSink* sink);
     static void RemoveSink(LogSink* sink);
-
     // Lines below this level are not printed to stderr (sinks still get them).
     static void SetConsoleLevel(LogLevel level);
     static void SetConsoleEnabled(bool enabled);
 };
 
-// Collects every line written while it lives; tests read it.
+// Where one engine's lines go: stderr from a level up, and the attached sinks.
+class LogRoute {
+public:
+    void Write(LogLevel level, std::string_view text);
+
+    // Sinks are not owned; a sink must detach itself before it dies.
+    void AddSink(LogSink* sink);
+    void RemoveSink(LogSink* sink);
+
+    LogLevel consoleLevel = LogLevel::Info;
+    bool consoleEnabled = true;
+
+private:
+    std::vector<LogSink*> sinks_;
+};
+
+// Collects every line the running engine logs while it lives; tests read it.
 class LogCapture : public LogSink {
 public:
     LogCapture() { Log::AddSink(this); }

@@ -1,10 +1,14 @@
 // Base of everything a weak reference can point at: scene objects and components.
-// Each object owns a slot (index + generation); a stale handle resolves to nothing.
+// Each object owns a slot (index + generation) of its engine's registry; a stale handle resolves
+// to nothing.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 namespace engine {
+
+class ObjectRegistry;
 
 struct ObjectHandle {
     std::uint32_t index = 0;  // 0 means none
@@ -14,21 +18,23 @@ struct ObjectHandle {
 
 class Object {
 public:
+    // Made while an engine runs; registered with it.
     Object();
     virtual ~Object();
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
 
     ObjectHandle handle() const { return handle_; }
-    // Unique for the whole run; never reused.
+    // Unique within its engine; never reused.
     std::uint64_t instanceId() const { return instanceId_; }
 
+    // In the running engine; null without one.
     static Object* Resolve(ObjectHandle handle);
-    static std::size_t LiveCount();
 
 private:
+    ObjectRegistry* registry_;
     ObjectHandle handle_;
-    std::uint64_t instanceId_;
+    std::uint64_t instanceId_ = 0;
 };
 
 }  // namespace engine

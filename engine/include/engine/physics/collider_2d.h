@@ -49,6 +49,10 @@ protected:
         b2Vec2 ToBody(Vec2 local) const;
         float Scale(float length) const;
         void Add(const b2Shape& shape);
+        // The world's reusable buffers (empty when handed out): shapes are built one at a time,
+        // so activation stops allocating once they have grown.
+        std::vector<b2Vec2>& ScratchPoints() const;
+        std::vector<Vec2>& ScratchTriangles() const;
 
     private:
         friend class Collider2D;

@@ -41,6 +41,7 @@ struct QueryFilter {
     float maxDepth = std::numeric_limits<float>::infinity();
 };
 
+// Owned by its engine, and gone with it.
 class PhysicsWorld final : public EngineSystem {
 public:
     // The running engine's world, made with the defaults on first use.
@@ -86,6 +87,7 @@ public:
 private:
     friend class Collider2D;
     friend class ContactTracker;
+    friend class Engine;
     friend class Joint2D;
     friend class Rigidbody2D;
 
@@ -142,9 +144,11 @@ private:
     std::vector<Joint2D*> joints_;
     std::vector<Collider2D*> flushing_;
     std::vector<Collider2D*> scratchColliders_;
+    std::vector<b2Vec2> scratchPoints_;
+    std::vector<Vec2> scratchTriangles_;
     std::uint64_t bodySequence_ = 0;
     bool bodiesSorted_ = true;
-    EventToken quitToken_ = 0;
+    Subscription quit_;
     bool retired_ = false;
 };
 

@@ -8,13 +8,13 @@
 
 namespace engine {
 
-// The process-wide store: in memory until OpenPreferences succeeds.
+// The running engine's store: in memory until OpenPreferences succeeds.
 PreferenceStore& Preferences();
 
 // Called before the first frame. A folder that cannot be created or written gives one error
 // line and false; the game then runs on with its progress in memory.
 bool OpenPreferences(const std::filesystem::path& dataDir);
-// Back to an empty in-memory store (tests).
+// Back to an empty in-memory store.
 void ClosePreferences();
 
 // $XDG_DATA_HOME/dustrun, else ~/.local/share/dustrun.

@@ -1,39 +1,77 @@
-// Every enabled renderer, drawn through the current backend in the order
-// sorting layer, then order in layer, then first enabled; overlays last.
+// What one engine draws: every enabled renderer, drawn through the current backend in the order
+// sorting layer, then order in layer, then first enabled; overlays last. It also keeps what the
+// drawing needs by name: the cameras, the interface canvases, the sorting layers, the sprite
+// collections and the interface font.
 #pragma once
 
 #include "engine/core/color.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/sorting_layers.h"
+#include "engine/render/sprite_collection.h"
+#include "engine/ui/font.h"
 
 #include <cstdint>
 #include <vector>
 
 namespace engine {
 
+class Camera;
+class Canvas;
 class Renderer;
 class RenderBackend;
 
 class RenderWorld {
 public:
-    static void Add(Renderer* renderer);
-    static void Remove(Renderer* renderer);
-    static std::uint64_t NextSequence();
+    RenderWorld() = default;
+    RenderWorld(const RenderWorld&) = delete;
+    RenderWorld& operator=(const RenderWorld&) = delete;
+
+    void Add(Renderer* renderer);
+    void Remove(Renderer* renderer);
+    std::uint64_t NextSequence() { return ++sequence_; }
 
     // The backend frames are drawn to; null (headless): nothing is drawn.
-    static void SetBackend(RenderBackend* backend);
-    static RenderBackend* backend();
+    void SetBackend(RenderBackend* backend);
+    RenderBackend* backend() const { return backend_; }
     // Bumped whenever the backend changes, so textures made for an old one are remade.
-    static std::uint32_t generation();
+    std::uint32_t generation() const { return generation_; }
 
     static bool DrawsBefore(const Renderer* x, const Renderer* y);
     // The enabled renderers in draw order.
-    static void SortedRenderers(std::vector<Renderer*>& out);
+    void SortedRenderers(std::vector<Renderer*>& out) const;
     // Clears to the main camera's background, draws every renderer, presents.
-    static void DrawFrame();
+    void DrawFrame();
     // Fills `list` without a backend call (benchmarks, tests).
-    static void BuildFrame(DrawList& list, RenderBackend& backend);
+    void BuildFrame(DrawList& list, RenderBackend& backend);
+    const DrawList& lastFrame() const { return frame_; }
 
-    static const DrawList& lastFrame();
+    // Enabled cameras, in the order they were enabled.
+    void AddCamera(Camera* camera) { cameras_.push_back(camera); }
+    void RemoveCamera(Camera* camera) { std::erase(cameras_, camera); }
+    // The camera tagged "MainCamera", else the first enabled one; null when there is none.
+    Camera* mainCamera() const;
+
+    void AddCanvas(Canvas* canvas) { canvases_.push_back(canvas); }
+    void RemoveCanvas(Canvas* canvas) { std::erase(canvases_, canvas); }
+    // Enabled canvases, top-most first.
+    void CanvasesTopMostFirst(std::vector<Canvas*>& out) const;
+
+    SortingLayers& sortingLayers() { return sortingLayers_; }
+    SpriteCollections& spriteCollections() { return spriteCollections_; }
+    Fonts& fonts() { return fonts_; }
+
+private:
+    std::vector<Renderer*> renderers_;
+    std::vector<Renderer*> sorted_;
+    std::vector<Camera*> cameras_;
+    std::vector<Canvas*> canvases_;
+    DrawList frame_;
+    RenderBackend* backend_ = nullptr;
+    std::uint32_t generation_ = 1;
+    std::uint64_t sequence_ = 0;
+    SortingLayers sortingLayers_;
+    SpriteCollections spriteCollections_;
+    Fonts fonts_;
 };
 
 }  // namespace engine

@@ -7,7 +7,9 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,12 +52,17 @@ private:
     mutable std::uint32_t textureGeneration_ = 0;
 };
 
+// The collections one engine has loaded, by name.
 class SpriteCollections {
 public:
     // Loaded on first use; a missing collection logs one error and yields null.
-    static const SpriteCollection* Find(std::string_view name);
+    const SpriteCollection* Find(std::string_view name);
     // Drops every loaded collection (tests swap asset roots).
-    static void Clear();
+    void Clear();
+
+private:
+    std::map<std::string, std::unique_ptr<SpriteCollection>, std::less<>> loaded_;
+    std::set<std::string, std::less<>> missing_;
 };
 
 }  // namespace engine

@@ -1,4 +1,4 @@
-// The process's sound device: the mixer when a window runs and an audio device opens,
+// The running engine's sound device: the mixer when a window runs and an audio device opens,
 // otherwise the silent device that only keeps the play state.
 #pragma once
 

@@ -39,9 +39,6 @@ public:
     void Emit(RenderContext& context) override;
     void OnEnable() override;
     void OnDisable() override;
-
-    // Enabled canvases, top-most first.
-    static void TopMostFirst(std::vector<Canvas*>& out);
 };
 
 }  // namespace engine

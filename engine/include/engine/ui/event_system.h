@@ -47,7 +47,6 @@ private:
 
     std::vector<Pointer> pointers_;
     std::vector<class Canvas*> canvases_;
-    static inline Ref<EventSystem> s_current;
 };
 
 // The nearest object from `start` upwards with a live pointer handler (optionally one that wants drags).

@@ -8,8 +8,12 @@ namespace engine {
 
 class Fonts {
 public:
-    static const std::filesystem::path& Default();
-    static void SetDefault(std::filesystem::path font);
+    // Matched on first use.
+    const std::filesystem::path& Default();
+    void SetDefault(std::filesystem::path font) { chosen_ = std::move(font); }
+
+private:
+    std::filesystem::path chosen_;
 };
 
 }  // namespace engine

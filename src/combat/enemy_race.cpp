@@ -1,0 +1,5 @@
+#include "combat/enemy_race.h"
+
+#include "engine/core/singleton.h"
+
+IEnemyRace* IEnemyRace::current() { return engine::FindSingleton<IEnemyRace>(); }
