@@ -24,10 +24,10 @@ std::vector<std::string> NamesLoadedByName() {
     for (int car = 0; car < kVehicleCount; ++car) names.push_back("Car_" + std::to_string(car));
     for (int location = 1; location <= kLocationCount; ++location)
         names.push_back(ParallaxSystem::kLocationPrefix + std::to_string(location));
-    for (int id = 1; id <= 9; ++id) {
+    for (int id = 1; id <= static_cast<int>(Pool::Particles::lasereffect); ++id)
         names.emplace_back(*Pool::TemplateName(static_cast<Pool::Particles>(id)));
+    for (int id = 1; id <= static_cast<int>(Pool::Objects::EnergyField); ++id)
         names.emplace_back(*Pool::TemplateName(static_cast<Pool::Objects>(id)));
-    }
     for (std::string_view shot : {kRocketTemplate, kBulletTemplate, kLaserTemplate, kMineTemplate}) names.emplace_back(shot);
     for (const std::string& enemy : EnemyTemplateNames()) names.push_back(enemy);
     for (std::string_view object : WorldObjectTemplateNames()) names.emplace_back(object);
