@@ -8,11 +8,8 @@
 
 void Bullet::Awake() { _layerCast = engine::Physics2D::GetMask({"Ground", "OnlyWheezbangs", "Object", "Enemy"}); }
 
-void Bullet::OnEnable() { previosPosition = transform().position(); }
-
 void Bullet::Go(engine::GameObject* dir) {
-    target = dir;
-    localTime = item.flyTime;
+    Projectile::Go(dir);
     Info.dmg = item.damage;
     Info._type = DamageInfo::Type::bullet;
 }
@@ -26,17 +23,15 @@ void Bullet::Move() {
     }
     engine::Transform& t = transform();
     t.SetPosition(t.position() + engine::Vec3(t.right() * (dt * (item.speed + item.bodySpeed))));
-    if (engine::GameObject* hit = LinecastHit(previosPosition, t.position(), _layerCast)) {
+    if (engine::GameObject* hit = CrossedThisStep()) {
         hit->SendMessageUpwards(kAddDamageMessage, engine::MessageArg::Of(Info));
         Pool::Animate(Pool::Particles::bulletHit, t.position());
         Explosion();
     }
-    previosPosition = t.position();
 }
 
 void Bullet::Explosion() {
-    if (gameObject().isDestroyPending()) return;
-    gameObject().SetActive(false);
+    if (!PutAway()) return;
     Audio::PlayAction(Audio::Action::OnBulletRicochet);
-    ExplosionPush(transform().position().xy(), item.radius, item.force, hitColliders);
+    PushAround();
 }

@@ -15,7 +15,6 @@
 #include "engine/render/sprite_renderer.h"
 #include "level/object_type.h"
 
-#include <functional>
 #include <string_view>
 
 namespace {
@@ -292,19 +291,14 @@ GameObject* BuildBoss() {
     return go;
 }
 
-void Register(std::string_view name, std::function<GameObject*()> builder) {
-    auto& templates = engine::Engine::Get().templates();
-    if (!templates.Has(name)) templates.Register(std::string(name), std::move(builder));
-}
-
 }  // namespace
 
 void RegisterEnemyTemplates() {
-    RegisterProjectileTemplates();
-    for (const EnemyDef& def : Roster()) Register(def.name, [&def] { return BuildEnemy(def); });
-    Register(kRaider, BuildRaider);
-    Register(kWalkerPack, BuildWalkerPack);
-    Register(kBossName, BuildBoss);
+    engine::TemplateRegistry& templates = engine::Engine::Get().templates();
+    for (const EnemyDef& def : Roster()) templates.Register(def.name, [&def] { return BuildEnemy(def); });
+    templates.Register(kRaider, BuildRaider);
+    templates.Register(kWalkerPack, BuildWalkerPack);
+    templates.Register(kBossName, BuildBoss);
 }
 
 std::vector<std::string> EnemyTemplateNames() {

@@ -7,13 +7,6 @@
 
 void LaserBullet::Awake() { _layerCast = engine::Physics2D::GetMask({"Ground", "Player", "Car"}); }
 
-void LaserBullet::OnEnable() { previosPosition = transform().position(); }
-
-void LaserBullet::Go(engine::GameObject* dir) {
-    target = dir;
-    localTime = item.flyTime;
-}
-
 void LaserBullet::Move() {
     // Its life counts in physics steps, once per frame.
     localTime -= engine::GameTime().fixedDeltaTime;
@@ -23,17 +16,15 @@ void LaserBullet::Move() {
     }
     engine::Transform& t = transform();
     t.SetPosition(t.position() + engine::Vec3(t.right() * (engine::GameTime().deltaTime * item.speed)));
-    if (engine::GameObject* hit = LinecastHit(previosPosition, t.position(), _layerCast); hit && hit->activeInHierarchy()) {
+    if (engine::GameObject* hit = CrossedThisStep(); hit && hit->activeInHierarchy()) {
         const float wound = -item.damage;
         hit->SendMessageUpwards(kWoundMessage, engine::MessageArg::Of(wound));
         Explosion();
     }
-    previosPosition = t.position();
 }
 
 void LaserBullet::Explosion() {
-    if (gameObject().isDestroyPending()) return;
-    gameObject().SetActive(false);
+    if (!PutAway()) return;
     Pool::Animate(Pool::Particles::lasereffect, transform().position());
-    ExplosionPush(transform().position().xy(), item.radius, item.force, hitColliders);
+    PushAround();
 }

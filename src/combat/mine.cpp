@@ -5,11 +5,6 @@
 #include "engine/core/game_object.h"
 #include "engine/physics/collider_2d.h"
 
-void Mine::Go(engine::GameObject* dir) {
-    target = dir;
-    localTime = item.flyTime;
-}
-
 void Mine::Move() {
     if (!gameObject().activeSelf()) return;
     // Its fuse counts in physics steps, once per frame.
@@ -31,8 +26,7 @@ void Mine::Touch(engine::GameObject& other) {
 }
 
 void Mine::Explosion() {
-    if (gameObject().isDestroyPending()) return;
-    gameObject().SetActive(false);
+    if (!PutAway()) return;
     Pool::Animate(Pool::Particles::explosionBlue, transform().position());
-    ExplosionPush(transform().position().xy(), item.radius, item.force, hitColliders, {"Object", "CarMain"});
+    PushAround({"Object", "CarMain"});
 }

@@ -14,7 +14,6 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 
-#include <functional>
 #include <string>
 
 namespace {
@@ -167,24 +166,20 @@ engine::GameObject* ScrapPiece() {
     return go;
 }
 
-void Register(std::string_view name, std::function<engine::GameObject*()> builder) {
-    auto& templates = engine::Engine::Get().templates();
-    if (!templates.Has(name)) templates.Register(std::string(name), std::move(builder));
-}
-
 }  // namespace
 
 void RegisterPoolTemplates() {
+    engine::TemplateRegistry& templates = engine::Engine::Get().templates();
     using P = Pool::Particles;
-    Register(*Pool::TemplateName(P::rocketSmoke), RocketSmoke);
-    Register(*Pool::TemplateName(P::rocketExplosion), [] { return Blast("Fx_RocketExplosion", kFlame, kEmber, kSoot, 1); });
-    Register(*Pool::TemplateName(P::rocketGroundExplosion), GroundBlast);
-    Register(*Pool::TemplateName(P::bulletHit), BulletHit);
-    Register(*Pool::TemplateName(P::explosionRed), [] { return Blast("MineExplosion", kFlame, kEmber, kSoot, 1.4f); });
-    Register(*Pool::TemplateName(P::smokePuff), SmokePuff);
-    Register(*Pool::TemplateName(P::explosionBlue), [] { return Blast("Fx_ExplosionBlue", kBlue, kBlueGone, kSmoke, 1.2f); });
-    Register(*Pool::TemplateName(P::spikes), Spikes);
-    Register(*Pool::TemplateName(P::lasereffect), LaserFlash);
-    Register(ShadowPool::kTemplateName, ShadowObject);
-    Register(PoolScrapsDynamic::kTemplateName, ScrapPiece);
+    templates.Register(*Pool::TemplateName(P::rocketSmoke), RocketSmoke);
+    templates.Register(*Pool::TemplateName(P::rocketExplosion), [] { return Blast("Fx_RocketExplosion", kFlame, kEmber, kSoot, 1); });
+    templates.Register(*Pool::TemplateName(P::rocketGroundExplosion), GroundBlast);
+    templates.Register(*Pool::TemplateName(P::bulletHit), BulletHit);
+    templates.Register(*Pool::TemplateName(P::explosionRed), [] { return Blast("MineExplosion", kFlame, kEmber, kSoot, 1.4f); });
+    templates.Register(*Pool::TemplateName(P::smokePuff), SmokePuff);
+    templates.Register(*Pool::TemplateName(P::explosionBlue), [] { return Blast("Fx_ExplosionBlue", kBlue, kBlueGone, kSmoke, 1.2f); });
+    templates.Register(*Pool::TemplateName(P::spikes), Spikes);
+    templates.Register(*Pool::TemplateName(P::lasereffect), LaserFlash);
+    templates.Register(ShadowPool::kTemplateName, ShadowObject);
+    templates.Register(PoolScrapsDynamic::kTemplateName, ScrapPiece);
 }

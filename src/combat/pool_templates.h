@@ -1,5 +1,5 @@
 // The object templates of the pools: the pooled particle effects, the ground shadow "Shadow"
-// and the debris piece "Scrap_Dynamic". Registering twice is harmless.
+// and the debris piece "Scrap_Dynamic".
 #pragma once
 
 void RegisterPoolTemplates();

@@ -11,7 +11,6 @@
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/render/sprite_renderer.h"
 
-#include <functional>
 #include <string>
 
 namespace {
@@ -48,16 +47,12 @@ engine::GameObject* MineObject() {
     return go;
 }
 
-void Register(std::string_view name, std::function<engine::GameObject*()> builder) {
-    auto& templates = engine::Engine::Get().templates();
-    if (!templates.Has(name)) templates.Register(std::string(name), std::move(builder));
-}
-
 }  // namespace
 
 void RegisterProjectileTemplates() {
-    Register(kRocketTemplate, [] { return Flying<RocketScript>(kRocketTemplate, "rocket"); });
-    Register(kBulletTemplate, [] { return Flying<Bullet>(kBulletTemplate, "bullet"); });
-    Register(kLaserTemplate, [] { return Flying<LaserBullet>(kLaserTemplate, "laser"); });
-    Register(kMineTemplate, MineObject);
+    engine::TemplateRegistry& templates = engine::Engine::Get().templates();
+    templates.Register(kRocketTemplate, [] { return Flying<RocketScript>(kRocketTemplate, "rocket"); });
+    templates.Register(kBulletTemplate, [] { return Flying<Bullet>(kBulletTemplate, "bullet"); });
+    templates.Register(kLaserTemplate, [] { return Flying<LaserBullet>(kLaserTemplate, "laser"); });
+    templates.Register(kMineTemplate, MineObject);
 }

@@ -1,4 +1,4 @@
-// The projectile templates the owners register their storages with. Registering twice is harmless.
+// The projectile templates the owners register their storages with.
 #pragma once
 
 #include <string_view>

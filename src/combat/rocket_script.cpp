@@ -10,11 +10,8 @@
 
 void RocketScript::Awake() { _layerCast = engine::Physics2D::GetMask({"Ground", "OnlyWheezbangs", "Object", "Enemy"}); }
 
-void RocketScript::OnEnable() { previosPosition = transform().position(); }
-
 void RocketScript::Go(engine::GameObject* dir) {
-    target = dir;
-    localTime = item.flyTime;
+    Projectile::Go(dir);
     Info.dmg = item.damage;
     Info._type = DamageInfo::Type::rocket;
     vectorToTarget = farPos;
@@ -36,17 +33,15 @@ void RocketScript::Move() {
     const float step = dt * (item.speed + item.bodySpeed) * (item.flyTime / localTime);
     t.SetPosition(t.position() + engine::Vec3(t.right() * step));
 
-    if (engine::GameObject* hit = LinecastHit(previosPosition, t.position(), _layerCast); hit && hit->activeInHierarchy()) {
+    if (engine::GameObject* hit = CrossedThisStep(); hit && hit->activeInHierarchy()) {
         hit->SendMessageUpwards(kAddDamageMessage, engine::MessageArg::Of(Info));
         Pool::Animate(Pool::Particles::rocketExplosion, t.position());
         Explosion();
     }
-    previosPosition = t.position();
 }
 
 void RocketScript::Explosion() {
-    if (gameObject().isDestroyPending()) return;
-    gameObject().SetActive(false);
+    if (!PutAway()) return;
     Audio::PlayAction(Audio::Action::OnRocketExplosion);
-    ExplosionPush(transform().position().xy(), item.radius, item.force, hitColliders, {"Object", "CarMain"});
+    PushAround({"Object", "CarMain"});
 }

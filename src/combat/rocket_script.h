@@ -3,34 +3,18 @@
 #pragma once
 
 #include "combat/damage_info.h"
-#include "combat/item_base.h"
-#include "combat/projectile_hits.h"
-#include "engine/core/component.h"
-#include "engine/core/ref.h"
+#include "combat/projectile.h"
 #include "engine/core/vector.h"
 
-class RocketScript : public engine::Component, public IItemBase {
+class RocketScript : public Projectile {
 public:
-    ItemValues item;
-    float localTime = 0;
-    engine::Ref<engine::GameObject> target;
     engine::Vec3 vectorToTarget;
     engine::Vec3 farPos{25, 0, 0};
-    engine::Vec3 previosPosition;
-    engine::LayerMask _layerCast{0u};
     DamageInfo Info;
-    HitColliders hitColliders{};
 
-    engine::GameObject* Node() override { return &gameObject(); }
     void Go(engine::GameObject* dir) override;
     void Move() override;
     void Explosion() override;
 
     void Awake() override;
-    void OnEnable() override;
-    void Update() override { Move(); }
-
-protected:
-    ItemValues& values() override { return item; }
-    const ItemValues& values() const override { return item; }
 };

@@ -193,7 +193,7 @@ template <typename T, typename Build>
 void RegisterAll(const T& entries, Build build) {
     engine::TemplateRegistry& templates = engine::Engine::Get().templates();
     for (const auto& e : entries)
-        if (!templates.Has(e.name)) templates.Register(std::string(e.name), [&e, build] { return build(e); });
+        templates.Register(e.name, [&e, build] { return build(e); });
 }
 
 }  // namespace

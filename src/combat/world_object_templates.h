@@ -1,6 +1,6 @@
 // The level's world-object templates by name: obstacles of wood, metal, glass and garbage
 // ("Obj_..."), pick-ups ("Dcr_Coin_...", "Dcr_Bonus_..."), and the trigger zones "CarOut",
-// "CarIn", "CarSpawn", "ReviveOn" and "ReviveOff". Registering twice is harmless.
+// "CarIn", "CarSpawn", "ReviveOn" and "ReviveOff".
 #pragma once
 
 #include <span>

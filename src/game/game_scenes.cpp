@@ -15,7 +15,7 @@
 #include "race/gui_scene.h"
 #include "vehicle/vehicle_templates.h"
 
-void RegisterGameScenes() {
+void RegisterGameTemplates() {
     SpawnerBehaviours behaviours;
     behaviours.collectible = [](engine::GameObject& o) { o.AddComponent<CollectibleItem>(); };
     behaviours.object = [](engine::GameObject& o) { o.AddComponent<ObjectActor>(); };
@@ -27,7 +27,11 @@ void RegisterGameScenes() {
     RegisterEnemyTemplates();
     RegisterWorldObjectTemplates();
     RegisterVehicleTemplates();
+}
 
+void RegisterGameScenes() {
+    RegisterGameTemplates();
+    // In their build order, the start-up scene "Splash" first.
     RegisterStartUpScenes();
     RegisterTripScene();
     RegisterGuiScene();

@@ -290,11 +290,6 @@ GameObject* WheelsSmokeObject() {
     return go;
 }
 
-void Register(std::string name, std::function<GameObject*()> builder) {
-    auto& templates = engine::Engine::Get().templates();
-    if (!templates.Has(name)) templates.Register(std::move(name), std::move(builder));
-}
-
 }  // namespace
 
 float RideHeight(int vehicle) {
@@ -303,10 +298,11 @@ float RideHeight(int vehicle) {
 }
 
 void RegisterVehicleTemplates() {
-    for (int i = 0; i < kVehicleCount; ++i) Register(std::string(kCarTemplatePrefix) + std::to_string(i), [i] { return Car(i); });
-    Register(Bar::kTemplateName, BarObject);
-    Register(HelicopterScript::kTemplateName, HelicopterObject);
-    Register(std::string(kInCarTriggerTemplate), InCarTriggerObject);
-    Register(BerserkerEffect::kTemplateName, AuraObject);
-    Register(std::string(kWheelsSmokeTemplate), WheelsSmokeObject);
+    engine::TemplateRegistry& templates = engine::Engine::Get().templates();
+    for (int i = 0; i < kVehicleCount; ++i) templates.Register(std::string(kCarTemplatePrefix) + std::to_string(i), [i] { return Car(i); });
+    templates.Register(Bar::kTemplateName, BarObject);
+    templates.Register(HelicopterScript::kTemplateName, HelicopterObject);
+    templates.Register(kInCarTriggerTemplate, InCarTriggerObject);
+    templates.Register(BerserkerEffect::kTemplateName, AuraObject);
+    templates.Register(kWheelsSmokeTemplate, WheelsSmokeObject);
 }

@@ -1,6 +1,6 @@
 // The object templates of the vehicles ("Car_0" … "Car_4": base car, buggy, bike, jet car,
 // ridden beast) and of what comes with them ("Bar", "Helicopter", "InCarTrigger",
-// "Dcr_Effect_Berzerk", "WheelsSmoke"). Each car carries the driver "Zor". Registering twice is harmless.
+// "Dcr_Effect_Berzerk", "WheelsSmoke"). Each car carries the driver "Zor".
 #pragma once
 
 #include <string_view>

@@ -6,10 +6,7 @@
 #include "audio/audio_action_manager.h"
 #include "combat/collectible_item.h"
 #include "combat/enemy_templates.h"
-#include "combat/game_trigger.h"
 #include "combat/object_actor.h"
-#include "combat/pool_templates.h"
-#include "combat/projectile_templates.h"
 #include "combat/world_object_templates.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
@@ -23,15 +20,14 @@
 #include "engine/sound/sound_output.h"
 #include "game/entrance.h"
 #include "game/game.h"
+#include "game/game_scenes.h"
 #include "level/enemy_holder.h"
 #include "level/level_generator.h"
 #include "level/node_spawner_factory.h"
 #include "level/pattern_names.h"
-#include "level/spawner_templates.h"
 #include "race/race_autoplay.h"
 #include "race/race_logic.h"
 #include "services/game_service.h"
-#include "vehicle/vehicle_templates.h"
 
 #include <memory>
 #include <string>
@@ -49,16 +45,7 @@ protected:
         engine::SetSound(std::make_unique<engine::SoundDevice>());
         engine::PhysicsWorld::Create(engine::PhysicsWorldDef{});
         GameService::Replace(&service);
-        SpawnerBehaviours behaviours;
-        behaviours.collectible = [](engine::GameObject& o) { o.AddComponent<CollectibleItem>(); };
-        behaviours.object = [](engine::GameObject& o) { o.AddComponent<ObjectActor>(); };
-        behaviours.trigger = [](engine::GameObject& o) { o.AddComponent<GameTrigger>(); };
-        RegisterSpawnerTemplates(std::move(behaviours));
-        RegisterPoolTemplates();
-        RegisterProjectileTemplates();
-        RegisterEnemyTemplates();
-        RegisterWorldObjectTemplates();
-        RegisterVehicleTemplates();
+        RegisterGameTemplates();
         engine().scenes().RegisterScene("Trip", [this](engine::Scene&) { BuildTrip(); });
     }
     ~CampaignTest() override {

@@ -64,7 +64,7 @@ TEST_F(SceneTest, SingleLoadReplacesScenesButKeepsPersistentObjects) {
     EXPECT_EQ(loaded, (std::vector<std::string>{"A", "Overlay", "B"}));
 }
 
-TEST_F(SceneTest, TemplatesBuildWholeBeforeAwakeAndRefuseDuplicates) {
+TEST_F(SceneTest, TemplatesBuildWholeBeforeAwake) {
     struct Part : engine::Component {
         int valueAtAwake = -1;
         int value = 0;
@@ -75,8 +75,6 @@ TEST_F(SceneTest, TemplatesBuildWholeBeforeAwakeAndRefuseDuplicates) {
         go->AddComponent<Part>()->value = 42;
         return go;
     });
-    EXPECT_FALSE(engine().templates().Register("Crate", [] { return engine::GameObject::Create("x"); }));
-    EXPECT_TRUE(log_.Contains(engine::LogLevel::Error, "registered twice"));
     auto* parent = engine::GameObject::Create("parent");
     parent->transform().SetPosition({5, 0, 0});
     auto* crate = engine().templates().Instantiate("Crate", {7, 1, 0}, parent);
@@ -85,6 +83,27 @@ TEST_F(SceneTest, TemplatesBuildWholeBeforeAwakeAndRefuseDuplicates) {
     EXPECT_EQ(crate->parent(), parent);
     EXPECT_FLOAT_EQ(crate->transform().position().x, 7);
     EXPECT_EQ(engine().templates().Instantiate("Nope"), nullptr);
+}
+
+// A name registered twice is a mistake in the registration pass: the second is refused with
+// one error line, and the first stays in use.
+TEST_F(SceneTest, ASecondTemplateOrSceneUnderOneNameIsRefusedAndTheFirstKept) {
+    EXPECT_TRUE(engine().templates().Register("Crate", [] { return engine::GameObject::Create("first crate"); }));
+    EXPECT_FALSE(engine().templates().Register("Crate", [] { return engine::GameObject::Create("second crate"); }));
+    EXPECT_TRUE(engine().scenes().RegisterScene("Yard", [](engine::Scene&) { engine::GameObject::Create("first yard"); }));
+    EXPECT_FALSE(engine().scenes().RegisterScene("Yard", [](engine::Scene&) { engine::GameObject::Create("second yard"); }));
+
+    std::vector<std::string> errors;
+    for (const engine::LogLine& line : log_.lines)
+        if (line.level == engine::LogLevel::Error) errors.push_back(line.text);
+    EXPECT_EQ(errors, (std::vector<std::string>{"template \"Crate\" is registered twice; the first one is kept",
+                                                "scene \"Yard\" is registered twice; the first one is kept"}));
+    EXPECT_EQ(engine().templates().Count(), 1u);
+    EXPECT_EQ(engine().templates().Instantiate("Crate")->name(), "first crate");
+    engine().scenes().LoadScene("Yard");
+    Frames(1);
+    EXPECT_NE(engine::Find("first yard"), nullptr);
+    EXPECT_EQ(engine::Find("second yard"), nullptr);
 }
 
 TEST_F(SceneTest, SeedSourceReplaysExactly) {

@@ -6,13 +6,10 @@
 
 namespace engine {
 
-bool TemplateRegistry::Register(std::string name, TemplateBuilder builder) {
-    if (builders_.contains(name)) {
-        Log::Error("template \"{}\" is registered twice; the first one is kept", name);
-        return false;
-    }
-    builders_.emplace(std::move(name), std::move(builder));
-    return true;
+bool TemplateRegistry::Register(std::string_view name, TemplateBuilder builder) {
+    const auto [it, added] = builders_.try_emplace(std::string(name), std::move(builder));
+    if (!added) Log::Error("template \"{}\" is registered twice; the first one is kept", name);
+    return added;
 }
 
 bool TemplateRegistry::Has(std::string_view name) const { return builders_.find(std::string(name)) != builders_.end(); }

@@ -18,7 +18,7 @@ using TemplateBuilder = std::function<GameObject*()>;
 class TemplateRegistry {
 public:
     // A second template under one name is refused with an error line.
-    bool Register(std::string name, TemplateBuilder builder);
+    bool Register(std::string_view name, TemplateBuilder builder);
     bool Has(std::string_view name) const;
     // Builds a new instance under the parent (or at the root) at the given position.
     // Awake and OnEnable run once the whole instance is built. Missing name: error line, null.
