@@ -103,9 +103,12 @@ void PlayerController::SetAnimFlag(engine::AnimatorParameter DriverAnimParameter
     if (engine::Animator* anim = Anim()) anim->SetBool(animParameters_.*flag, value);
 }
 
-void PlayerController::Start() {
+void PlayerController::Awake() {
     groundMask_ = engine::Physics2D::GetMask({"Ground", "Constructions"});
     targetMask_ = engine::Physics2D::GetMask({"Enemy", "Object", "OnlyWheezbangs"});
+}
+
+void PlayerController::Start() {
     Init();
     if (CarController* car = Car()) {
         carDied_ = car->OnDie.Add([this] { OutCar(); });

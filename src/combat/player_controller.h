@@ -111,6 +111,7 @@ public:
     // The gun level 0 to 6 chosen by the last UpdatePlayerSettings.
     int gunLevel() const { return gunLevel_; }
 
+    void Awake() override;
     void Start() override;
     void Update() override;
     void OnDestroy() override;

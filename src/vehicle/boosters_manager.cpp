@@ -2,6 +2,7 @@
 
 #include "combat/pool.h"
 #include "engine/core/game_object.h"
+#include "engine/physics/physics_2d.h"
 #include "game/game.h"
 #include "progress/progress.h"
 #include "vehicle/car_controller.h"
@@ -20,6 +21,7 @@ BoostersManager& BoostersManager::instance() {
 
 void BoostersManager::Awake() {
     if (!_instance) _instance = this;
+    ground_ = engine::Physics2D::GetMask({"Ground"});
 }
 
 void BoostersManager::OnDestroy() {
@@ -78,6 +80,6 @@ engine::Vec3 BoostersManager::CheckPosition() {
     CarController* c = Car();
     const float carX = c ? c->transform().position().x : transform().position().x;
     const float x = carX + DeltaPos.x;
-    const float height = GroundHeightAt({x, transform().position().y}, kRayLength);
+    const float height = GroundHeightAt({x, transform().position().y}, kRayLength, ground_);
     return {x, height + DeltaPos.y, 0};
 }

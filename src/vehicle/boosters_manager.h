@@ -7,6 +7,7 @@
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/core/vector.h"
+#include "engine/physics/physics_types.h"
 
 class CarController;
 
@@ -45,4 +46,5 @@ private:
     void Count(int& counter, int max, bool always, PoolObjects booster);
 
     static inline BoostersManager* _instance = nullptr;
+    engine::LayerMask ground_{0u};
 };
