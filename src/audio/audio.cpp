@@ -34,7 +34,7 @@ std::shared_ptr<AudioAction> FreshHandle(const AudioAction& entry) {
 
 std::shared_ptr<AudioAction> Audio::GetAction(Action action) {
     if (action == Action::None) return nullptr;
-    const AudioAction* entry = AudioActionManager::instance().Find(ActionName(action));
+    const AudioAction* entry = AudioActionManager::instance().Find(action);
     return entry ? FreshHandle(*entry) : nullptr;
 }
 

@@ -35,18 +35,25 @@ AudioActionManager& AudioActionManager::instance() {
     });
 }
 
+std::size_t AudioActionManager::Slot(Audio::Action action) {
+    const auto n = static_cast<std::size_t>(action);
+    return n >= kFirst && n - kFirst < kSlots ? n - kFirst : kSlots;
+}
+
 bool AudioActionManager::Parse(std::string_view xml) {
-    entries_.clear();
+    entries_ = {};
+    size_ = 0;
     pugi::xml_document doc;
     if (!doc.load_buffer(xml.data(), xml.size())) return false;
     pugi::xml_node root = doc.child("AudioActionManager");
     if (!root) return false;
-    std::map<std::string, std::shared_ptr<AudioAction>, std::less<>> read;
+    Entries read;
+    std::size_t count = 0;
     for (Audio::Action action : AllActions()) {
         const std::string_view name = ActionName(action);
         pugi::xml_node node = root.child(std::string(name).c_str());
         if (!node) continue;
-        auto entry = std::make_shared<AudioAction>();
+        auto entry = std::make_unique<AudioAction>();
         entry->isBackground = node.child("isBackground").text().as_bool(false);
         if (pugi::xml_node type = node.child("playType")) {
             auto parsed = ParsePlayType(type.text().as_string());
@@ -62,13 +69,15 @@ bool AudioActionManager::Parse(std::string_view xml) {
             if (!clipName.empty()) clip.clip = engine::Sound().LoadClip(clipName);
             if (clip.clip) entry->clips.push_back(std::move(clip));
         }
-        read.emplace(std::string(name), std::move(entry));
+        read[Slot(action)] = std::move(entry);
+        ++count;
     }
     entries_ = std::move(read);
+    size_ = count;
     return true;
 }
 
-const AudioAction* AudioActionManager::Find(std::string_view name) const {
-    auto it = entries_.find(name);
-    return it == entries_.end() ? nullptr : it->second.get();
+const AudioAction* AudioActionManager::Find(Audio::Action action) const {
+    const std::size_t slot = Slot(action);
+    return slot < kSlots ? entries_[slot].get() : nullptr;
 }

@@ -1,12 +1,14 @@
 // The action table: one entry per action name, authored as the settings asset
-// "Audio/AudioActionManager" and read on first use.
+// "Audio/AudioActionManager" and read on first use; held by action number, so that playing an
+// action names nothing.
 #pragma once
 
+#include "audio/audio.h"
 #include "audio/audio_action.h"
 
-#include <map>
+#include <array>
+#include <cstddef>
 #include <memory>
-#include <string>
 #include <string_view>
 
 class AudioActionManager {
@@ -20,11 +22,16 @@ public:
     // Reads the table's XML; false on a damaged text, which leaves the table empty.
     bool Parse(std::string_view xml);
 
-    // The entry named `name`, or null.
-    const AudioAction* Find(std::string_view name) const;
-    std::size_t size() const { return entries_.size(); }
-    const std::map<std::string, std::shared_ptr<AudioAction>, std::less<>>& entries() const { return entries_; }
+    // The entry of `action`, or null (None, a number that is no action, or no row for it).
+    const AudioAction* Find(Audio::Action action) const;
+    std::size_t size() const { return size_; }
 
 private:
-    std::map<std::string, std::shared_ptr<AudioAction>, std::less<>> entries_;
+    static constexpr auto kFirst = static_cast<std::size_t>(Audio::Action::OnMainMenuMusic);
+    static constexpr auto kSlots = static_cast<std::size_t>(Audio::Action::OnGamePlayMusic4) - kFirst + 1;
+    using Entries = std::array<std::unique_ptr<AudioAction>, kSlots>;
+    static std::size_t Slot(Audio::Action action);
+
+    Entries entries_;  // by action number from kFirst; the numbers that are no action stay empty
+    std::size_t size_ = 0;
 };

@@ -29,6 +29,7 @@ void EnemyGun::Awake() {
     const engine::Vec2 scale = transform().localScale();
     forvard = {scale.x, std::abs(scale.y)};
     rear = {scale.x, -std::abs(scale.y)};
+    targetMask_ = engine::Physics2D::GetMask({"Player", "Car"});
     Init();
 }
 
@@ -56,8 +57,7 @@ engine::Routine EnemyGun::WatchTarget() {
 
 void EnemyGun::Watch() {
     const engine::Vec2 here = transform().position().xy();
-    if (engine::Collider2D* found =
-            engine::Physics2D::OverlapCircle(here, Radius, engine::Physics2D::GetMask({"Player", "Car"})))
+    if (engine::Collider2D* found = engine::Physics2D::OverlapCircle(here, Radius, targetMask_))
         Target = &found->gameObject();
     engine::GameObject* target = Target.Get();
     if (target && (!target->activeInHierarchy() || engine::Vec2::Distance(target->transform().position().xy(), here) > Radius))

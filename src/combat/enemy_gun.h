@@ -6,6 +6,7 @@
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/core/vector.h"
+#include "engine/physics/physics_types.h"
 
 #include <string>
 
@@ -62,6 +63,7 @@ public:
 
 private:
     std::string storageKey_;
+    engine::LayerMask targetMask_{0u};
 
     engine::Routine WatchTarget();
     void Aim();

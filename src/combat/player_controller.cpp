@@ -76,7 +76,10 @@ engine::Rigidbody2D* PlayerController::Body() {
 }
 
 engine::Animator* PlayerController::Anim() {
-    if (!_anim) _anim = gameObject().GetComponentInChildren<engine::Animator>(true);
+    if (!_anim) {
+        _anim = gameObject().GetComponentInChildren<engine::Animator>(true);
+        if (engine::Animator* anim = _anim.Get()) animParameters_ = DriverAnimParameters::Of(*anim);
+    }
     return _anim.Get();
 }
 
@@ -96,13 +99,16 @@ engine::SliderJoint2D* PlayerController::Joint() {
     return _joint.Get();
 }
 
-void PlayerController::SetAnimFlag(std::string_view name, bool value) {
-    if (engine::Animator* anim = Anim()) anim->SetBool(name, value);
+void PlayerController::SetAnimFlag(engine::AnimatorParameter DriverAnimParameters::*flag, bool value) {
+    if (engine::Animator* anim = Anim()) anim->SetBool(animParameters_.*flag, value);
+}
+
+void PlayerController::Awake() {
+    groundMask_ = engine::Physics2D::GetMask({"Ground", "Constructions"});
+    targetMask_ = engine::Physics2D::GetMask({"Enemy", "Object", "OnlyWheezbangs"});
 }
 
 void PlayerController::Start() {
-    groundMask_ = engine::Physics2D::GetMask({"Ground", "Constructions"});
-    targetMask_ = engine::Physics2D::GetMask({"Enemy", "Object", "OnlyWheezbangs"});
     Init();
     if (CarController* car = Car()) {
         carDied_ = car->OnDie.Subscribe([this] { OutCar(); });
@@ -220,7 +226,7 @@ void PlayerController::Run() {
     body->SetVelocity({speed, v.y + boost});
     const engine::Vec2 feet = transform().position().xy() - engine::Vec2{0, kGroundProbeDrop};
     grounded = engine::Physics2D::OverlapCircle(feet, kGroundProbeRadius, groundMask_) != nullptr;
-    SetAnimFlag("Jump", !grounded);
+    SetAnimFlag(&DriverAnimParameters::jump, !grounded);
 }
 
 void PlayerController::Jump() {
@@ -275,10 +281,10 @@ bool PlayerController::TakeCartridge(Car2DWeaponModuleBase& weapon) {
     if (currentCapacity > 0) {
         currentCapacity -= 1;
         weapon.PauseTime = shootdelay;
-        SetAnimFlag("Recharge", false);
+        SetAnimFlag(&DriverAnimParameters::recharge, false);
         return true;
     }
-    SetAnimFlag("Recharge", true);
+    SetAnimFlag(&DriverAnimParameters::recharge, true);
     weapon.PauseTime = rechargeTime;
     weapon.canShoot = false;
     currentCapacity = storageCapacity;
@@ -321,8 +327,8 @@ void PlayerController::OutCar() {
         gameObject().SetParent(hull->parent(), true);
         car->Enabled(false);
     }
-    SetAnimFlag("In", false);
-    SetAnimFlag("Out", true);
+    SetAnimFlag(&DriverAnimParameters::in, false);
+    SetAnimFlag(&DriverAnimParameters::out, true);
     IsInCar = false;
     isShooting = false;
     Joint()->SetEnabled(false);
@@ -342,8 +348,8 @@ void PlayerController::OutCar() {
 void PlayerController::InCar() {
     if (IsInCar) return;
     IsRevived = false;
-    SetAnimFlag("Out", false);
-    SetAnimFlag("In", true);
+    SetAnimFlag(&DriverAnimParameters::out, false);
+    SetAnimFlag(&DriverAnimParameters::in, true);
     IsInCar = true;
     isShooting = true;
     CarController* car = Car();
@@ -426,8 +432,8 @@ void PlayerController::Death() {
 
 void PlayerController::DeathAnim(float type) {
     if (engine::Animator* anim = Anim()) {
-        anim->SetFloat("deathType", type);
-        anim->SetBool("Death", true);
+        anim->SetFloat(animParameters_.deathType, type);
+        anim->SetBool(animParameters_.death, true);
     }
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "audio/audio.h"
+#include "combat/driver_anim_parameters.h"
 #include "engine/core/component.h"
 #include "engine/core/event.h"
 #include "engine/core/ref.h"
@@ -17,7 +18,6 @@
 #include <vector>
 
 namespace engine {
-class Animator;
 class BoxCollider2D;
 class Collider2D;
 class GameObject;
@@ -111,6 +111,7 @@ public:
     // The gun level 0 to 6 chosen by the last UpdatePlayerSettings.
     int gunLevel() const { return gunLevel_; }
 
+    void Awake() override;
     void Start() override;
     void Update() override;
     void OnDestroy() override;
@@ -125,7 +126,7 @@ private:
     bool TakeCartridge(Car2DWeaponModuleBase& weapon);
     void WeaponChanged();
     engine::SliderJoint2D* Joint();
-    void SetAnimFlag(std::string_view name, bool value);
+    void SetAnimFlag(engine::AnimatorParameter DriverAnimParameters::*flag, bool value);
     void SetFootSize(bool onFoot);
     void RefitCollider();
     Bar* HealthBar();
@@ -143,6 +144,7 @@ private:
     engine::Ref<engine::SliderJoint2D> _joint;
     engine::Ref<Bar> healthBar;
     engine::Ref<engine::Animator> _anim;
+    DriverAnimParameters animParameters_;
     engine::Ref<engine::Rigidbody2D> _body;
     bool _enabled = false;
     // Per life: a second death before a revive raises nothing.

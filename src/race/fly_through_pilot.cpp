@@ -18,6 +18,8 @@ constexpr float kSteerRange = 16;
 
 }  // namespace
 
+void FlyThroughPilot::Awake() { ground_ = engine::Physics2D::GetMask({"Ground"}); }
+
 void FlyThroughPilot::Update() {
     RaceLogic* race = RaceLogic::instance();
     // A race with a car has its own bot.
@@ -26,8 +28,7 @@ void FlyThroughPilot::Update() {
     if (!target) return;
     const engine::Vec3 p = target->transform().position();
     float vertical = 0.5f;
-    const engine::LayerMask ground = engine::Physics2D::GetMask({"Ground"});
-    if (auto hit = engine::Physics2D::Raycast({p.x + kLookAhead, p.y + kRayStart}, {0, -1}, kRayLength, ground))
+    if (auto hit = engine::Physics2D::Raycast({p.x + kLookAhead, p.y + kRayStart}, {0, -1}, kRayLength, ground_))
         vertical = 0.5f + std::clamp((hit.point.y + height - p.y) / kSteerRange, -0.45f, 0.45f);
     engine::Engine& engine = engine::Engine::Get();
     const engine::Application& app = engine.application();

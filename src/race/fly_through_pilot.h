@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/core/component.h"
+#include "engine/physics/physics_types.h"
 
 class FlyThroughPilot : public engine::Component {
 public:
@@ -11,5 +12,9 @@ public:
     // Height kept above the ground ahead.
     float height = 3;
 
+    void Awake() override;
     void Update() override;
+
+private:
+    engine::LayerMask ground_{0u};
 };

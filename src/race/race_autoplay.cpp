@@ -40,19 +40,23 @@ float Speed() {
 
 }  // namespace
 
+void RaceAutoplay::Awake() {
+    ground_ = engine::Physics2D::GetMask({"Ground"});
+    obstacles_ = engine::Physics2D::GetMask({"Object"});
+    targets_ = engine::Physics2D::GetMask({"Enemy", "OnlyWheezbangs", "Object"});
+}
+
 bool RaceAutoplay::WantsJump() const {
     engine::GameObject* driver = Driver();
     if (!driver) return false;
     const engine::Vec2 p = driver->transform().position().xy();
-    const engine::LayerMask ground = engine::Physics2D::GetMask({"Ground"});
-    const auto below = engine::Physics2D::Raycast({p.x, p.y + kRayHeight}, {0, -1}, kRayLength, ground);
+    const auto below = engine::Physics2D::Raycast({p.x, p.y + kRayHeight}, {0, -1}, kRayLength, ground_);
     if (!below) return false;
     const float ahead = std::max(kMinLookAhead, Speed() * kLookAheadTime);
-    const auto far = engine::Physics2D::Raycast({p.x + ahead, p.y + kRayHeight}, {0, -1}, kRayLength, ground);
+    const auto far = engine::Physics2D::Raycast({p.x + ahead, p.y + kRayHeight}, {0, -1}, kRayLength, ground_);
     if (!far || far.point.y < below.point.y - kDrop) return true;
-    const engine::LayerMask obstacles = engine::Physics2D::GetMask({"Object"});
     const engine::Vec2 from{p.x + 0.5f, below.point.y + 1};
-    return static_cast<bool>(engine::Physics2D::Raycast(from, {1, 0}, kObstacleReach, obstacles));
+    return static_cast<bool>(engine::Physics2D::Raycast(from, {1, 0}, kObstacleReach, obstacles_));
 }
 
 bool RaceAutoplay::TargetAhead() const {
@@ -60,8 +64,7 @@ bool RaceAutoplay::TargetAhead() const {
     if (!driver) return false;
     const engine::Vec2 p = driver->transform().position().xy();
     const float r = kTargetReach * 0.5f;
-    const engine::LayerMask targets = engine::Physics2D::GetMask({"Enemy", "OnlyWheezbangs", "Object"});
-    return engine::Physics2D::OverlapCircle({p.x + r, p.y}, r, targets) != nullptr;
+    return engine::Physics2D::OverlapCircle({p.x + r, p.y}, r, targets_) != nullptr;
 }
 
 void RaceAutoplay::Update() {

@@ -4,6 +4,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "engine/physics/physics_types.h"
 
 class IGUIBoosterPanel;
 
@@ -24,6 +25,7 @@ public:
     // Frames between two presses on the booster panel, about a player's pace.
     static constexpr int kPanelPause = 12;
 
+    void Awake() override;
     void Update() override;
     void OnDisable() override;
 
@@ -42,4 +44,7 @@ private:
     engine::Ref<IGUIBoosterPanel> panel_;
     int fireFrames_ = 0;
     bool jumpDown_ = false;
+    engine::LayerMask ground_{0u};
+    engine::LayerMask obstacles_{0u};
+    engine::LayerMask targets_{0u};
 };

@@ -47,6 +47,8 @@ engine::Routine BerserkerEffect::EffectEnum(float time) {
     running_ = {};
 }
 
+void BerserkerEffect::Awake() { objectLayer_ = engine::Physics2D::NameToLayer("Object"); }
+
 void BerserkerEffect::OnTriggerEnter2D(engine::Collider2D& other) {
-    if (other.gameObject().layer() == engine::Physics2D::NameToLayer("Object")) other.gameObject().SetActive(false);
+    if (other.gameObject().layer() == objectLayer_) other.gameObject().SetActive(false);
 }

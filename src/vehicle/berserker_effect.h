@@ -20,9 +20,11 @@ public:
     void Effect(float time);
     engine::Routine EffectEnum(float time);
 
+    void Awake() override;
     void OnTriggerEnter2D(engine::Collider2D& other) override;
 
 private:
     void Paint(engine::Color from, engine::Color to, float t);
     engine::RoutineId running_;
+    int objectLayer_ = -1;
 };

@@ -3,6 +3,7 @@
 #include "combat/pool.h"
 #include "engine/core/game_object.h"
 #include "engine/core/singleton.h"
+#include "engine/physics/physics_2d.h"
 #include "game/game.h"
 #include "progress/progress.h"
 #include "vehicle/car_controller.h"
@@ -20,7 +21,10 @@ BoostersManager& BoostersManager::instance() {
 
 BoostersManager* BoostersManager::current() { return engine::FindSingleton<BoostersManager>(); }
 
-void BoostersManager::Awake() { engine::BindSingletonIfNone(this); }
+void BoostersManager::Awake() {
+    engine::BindSingletonIfNone(this);
+    ground_ = engine::Physics2D::GetMask({"Ground"});
+}
 
 void BoostersManager::OnEnable() {
     const auto& game = Progress::game();
@@ -74,6 +78,6 @@ engine::Vec3 BoostersManager::CheckPosition() {
     CarController* c = Car();
     const float carX = c ? c->transform().position().x : transform().position().x;
     const float x = carX + DeltaPos.x;
-    const float height = GroundHeightAt({x, transform().position().y}, kRayLength);
+    const float height = GroundHeightAt({x, transform().position().y}, kRayLength, ground_);
     return {x, height + DeltaPos.y, 0};
 }

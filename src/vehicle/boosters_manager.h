@@ -7,6 +7,7 @@
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/core/vector.h"
+#include "engine/physics/physics_types.h"
 
 class CarController;
 
@@ -43,4 +44,5 @@ private:
     CarController* Car();
     // The counter starts again only when the booster was dropped.
     void Count(int& counter, int max, bool always, PoolObjects booster);
+    engine::LayerMask ground_{0u};
 };

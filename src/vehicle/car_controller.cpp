@@ -170,6 +170,11 @@ void CarController::Enabled(bool value) {
 
 void CarController::EnableSuspension(bool enable) { SuspensionModule().moduleEnabled(enable); }
 
+void CarController::Awake() {
+    enemyTargets_ = engine::Physics2D::GetMask({"Enemy", "OnlyWheezbangs"});
+    objectTargets_ = engine::Physics2D::GetMask({"Object"});
+}
+
 void CarController::FixedUpdate() {
     // Steered and driven on the physics step: torque applied per frame would grow with the frame rate.
     if (engine::Rigidbody2D* hull = Body()) {
@@ -239,8 +244,8 @@ void CarController::Fire() {
     if (!weapon.canShoot || !CanShoot || !_enabled) return;
     if (!ShootPoint) ShootPoint = &gameObject();
     weapon.Targets.clear();
-    FindTargets(engine::Physics2D::GetMask({"Enemy", "OnlyWheezbangs"}));
-    if (weapon.Targets.empty()) FindTargets(engine::Physics2D::GetMask({"Object"}));
+    FindTargets(enemyTargets_);
+    if (weapon.Targets.empty()) FindTargets(objectTargets_);
     engine::GameObject* target = weapon.Target();
 
     engine::GameObject* muzzle = ShootPoint.Get();

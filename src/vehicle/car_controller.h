@@ -95,6 +95,7 @@ public:
     const std::vector<engine::Ref<engine::Rigidbody2D>>& WheelsRigitbodies();
     void AddTarget(engine::GameObject* enemy);
 
+    void Awake() override;
     void FixedUpdate() override;
     void OnMessage(engine::MessageId id, const engine::MessageArg& arg) override;
     void OnDestroy() override;
@@ -114,4 +115,7 @@ private:
     int berserkersRunning_ = 0;
     engine::Ref<engine::GameObject> berserkEffect_;
     std::vector<engine::Rigidbody2D*> scratchBodies_;
+    // Rockets go for enemies first, then for obstacles.
+    engine::LayerMask enemyTargets_{0u};
+    engine::LayerMask objectTargets_{0u};
 };

@@ -15,6 +15,8 @@ constexpr float kBaseRate = 12;
 
 }  // namespace
 
+void CollisionEvent::Awake() { groundLayer_ = engine::Physics2D::NameToLayer("Ground"); }
+
 void CollisionEvent::Start() {
     if (!body) body = gameObject().GetComponentInParent<engine::Rigidbody2D>();
     if (!carController) carController = gameObject().GetComponentInParent<CarController>();
@@ -54,7 +56,7 @@ void CollisionEvent::OnCollisionEnter2D(const engine::Collision2D& c) {
 void CollisionEvent::OnCollisionStay2D(const engine::Collision2D& c) {
     Remember(c);
     const engine::GameObject* other = c.gameObject();
-    if (other && other->layer() == engine::Physics2D::NameToLayer("Ground"))
+    if (other && other->layer() == groundLayer_)
         if (engine::ParticleSystem* smoke = particle.Get()) smoke->transform().SetPosition({pos, 0});
 }
 

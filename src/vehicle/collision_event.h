@@ -25,6 +25,7 @@ public:
     engine::Ref<CarController> carController;
     float speed = 0;
 
+    void Awake() override;
     void Start() override;
     void OnEnable() override;
     void OnDisable() override;
@@ -34,4 +35,5 @@ public:
 
 private:
     void Remember(const engine::Collision2D& c);
+    int groundLayer_ = -1;
 };

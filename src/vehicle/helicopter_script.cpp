@@ -4,6 +4,7 @@
 #include "combat/pool.h"
 #include "engine/animation/animation.h"
 #include "engine/core/game_object.h"
+#include "engine/physics/physics_2d.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "game/game.h"
 #include "vehicle/car_controller.h"
@@ -18,8 +19,10 @@ constexpr float kRayLength = 100;
 
 void HelicopterScript::PlaceOnGround() {
     const engine::Vec3 at = transform().position();
-    transform().SetPosition({at.x, GroundHeightAt({at.x + kLookAhead, at.y}, kRayLength), 0});
+    transform().SetPosition({at.x, GroundHeightAt({at.x + kLookAhead, at.y}, kRayLength, ground_), 0});
 }
+
+void HelicopterScript::Awake() { ground_ = engine::Physics2D::GetMask({"Ground"}); }
 
 void HelicopterScript::OnEnable() {
     PlaceOnGround();

@@ -4,6 +4,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "engine/physics/physics_types.h"
 
 class CarController;
 
@@ -19,6 +20,7 @@ public:
     // The race's car unless told otherwise.
     engine::Ref<CarController> car;
 
+    void Awake() override;
     void OnEnable() override;
     void DropCar();
     void Disable();
@@ -27,4 +29,5 @@ private:
     void PlaceOnGround();
     static void Carry(CarController& c, bool carried);
     engine::Routine Flight();
+    engine::LayerMask ground_{0u};
 };

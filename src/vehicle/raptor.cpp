@@ -12,7 +12,7 @@ void Raptor::OnEnable() {
         if (CarController* c = car.Get()) zor = c->Player();
     if (engine::GameObject* rider = zor.Get())
         if (auto* riderBody = rider->GetComponent<engine::Rigidbody2D>()) riderBody->SetFreezeRotation(true);
-    if (engine::Animator* a = animator.Get()) a->SetBool("Landed", true);
+    if (engine::Animator* a = Driven()) a->SetBool(landed_, true);
     if (CarController* c = car.Get()) {
         if (engine::Rigidbody2D* hull = c->Body()) hull->SetFreezeRotation(true);
         c->raptor = this;
@@ -22,16 +22,27 @@ void Raptor::OnEnable() {
 
 void Raptor::OnDisable() { onDie_.End(); }
 
-void Raptor::Update() {
+engine::Animator* Raptor::Driven() {
     engine::Animator* a = animator.Get();
+    if (a && !(bound_ == animator)) {
+        landed_ = a->Parameter("Landed");
+        velocityY_ = a->Parameter("VelocityY");
+        speed_ = a->Parameter("Speed");
+        bound_ = animator;
+    }
+    return a;
+}
+
+void Raptor::Update() {
+    engine::Animator* a = Driven();
     CarController* c = car.Get();
     if (!a || !c) return;
     if (engine::Rigidbody2D* hull = c->Body()) {
-        a->SetFloat("VelocityY", hull->velocity().y);
-        a->SetFloat("Speed", std::fabs(hull->velocity().x));
+        a->SetFloat(velocityY_, hull->velocity().y);
+        a->SetFloat(speed_, std::fabs(hull->velocity().x));
     }
 }
 
 void Raptor::SetJumpInfo(bool isJumping) {
-    if (engine::Animator* a = animator.Get()) a->SetBool("Landed", isJumping);
+    if (engine::Animator* a = Driven()) a->SetBool(landed_, isJumping);
 }

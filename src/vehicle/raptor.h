@@ -23,5 +23,11 @@ public:
     void Update() override;
 
 private:
+    // The animator, with its parameters bound the first time it is driven.
+    engine::Animator* Driven();
     engine::Subscription onDie_;
+    engine::Ref<engine::Animator> bound_;
+    engine::AnimatorParameter landed_;
+    engine::AnimatorParameter velocityY_;
+    engine::AnimatorParameter speed_;
 };

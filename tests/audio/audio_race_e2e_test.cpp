@@ -60,7 +60,7 @@ protected:
     static std::set<std::string> ClipsOf(const std::vector<A>& actions) {
         std::set<std::string> names;
         for (A action : actions)
-            if (const AudioAction* entry = AudioActionManager::instance().Find(ActionName(action)))
+            if (const AudioAction* entry = AudioActionManager::instance().Find(action))
                 for (const AudioActionClip& c : entry->clips) names.insert(c.clip->name());
         return names;
     }

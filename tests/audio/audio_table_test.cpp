@@ -25,7 +25,7 @@ TEST_F(AudioTest, EveryActionHasABuiltClipAndTheStatesHaveLongMusic) {
     auto& table = AudioActionManager::instance();
     EXPECT_FALSE(log_.Contains(engine::LogLevel::Warning, "")) << "a clip file is missing from the build";
     for (Audio::Action action : AllActions()) {
-        const AudioAction* entry = table.Find(ActionName(action));
+        const AudioAction* entry = table.Find(action);
         ASSERT_NE(entry, nullptr) << ActionName(action);
         ASSERT_FALSE(entry->clips.empty()) << ActionName(action);
         EXPECT_EQ(entry->isBackground, kMusic.contains(action)) << ActionName(action);
@@ -38,7 +38,7 @@ TEST_F(AudioTest, EveryActionHasABuiltClipAndTheStatesHaveLongMusic) {
 
 TEST_F(AudioTest, MusicLoopsWithoutAJumpAtTheSeam) {
     for (Audio::Action action : kMusic) {
-        const AudioAction* entry = AudioActionManager::instance().Find(ActionName(action));
+        const AudioAction* entry = AudioActionManager::instance().Find(action);
         ASSERT_TRUE(entry && !entry->clips.empty()) << ActionName(action);
         std::vector<float> pcm;  // interleaved stereo
         ASSERT_TRUE(ReadWav(entry->clips[0].clip->path(), pcm)) << ActionName(action);
@@ -94,8 +94,8 @@ TEST(AudioActionTable, ADamagedTextGivesAnEmptyTable) {
     }
     EXPECT_TRUE(table.Parse("<AudioActionManager><OnClick><clips><AudioActionClip><clip/></AudioActionClip></clips>"
                             "</OnClick></AudioActionManager>"));
-    ASSERT_NE(table.Find("OnClick"), nullptr);
-    EXPECT_TRUE(table.Find("OnClick")->clips.empty());
+    ASSERT_NE(table.Find(Audio::Action::OnClick), nullptr);
+    EXPECT_TRUE(table.Find(Audio::Action::OnClick)->clips.empty());
 }
 
 namespace {
@@ -148,6 +148,40 @@ TEST_F(AudioTableFileTest, AMissingOrUnreadableClipIsNamedOnceAndSkipped) {
     EXPECT_FALSE(Audio::GetAction(Audio::Action::OnClickExit)->sequenceRunning());
     EXPECT_EQ(Audible(), std::vector<std::string>{"audio/sfx/click"});
     EXPECT_EQ(Audio::GetAction(Audio::Action::OnMainMenuMusic), nullptr) << "not in this table";
+}
+
+TEST_F(AudioTableFileTest, EachActionPlaysItsOwnRowAndTheGapsPlayNothing) {
+    using A = Audio::Action;
+    struct Case {
+        A action;
+        const char* row;  // its row in the table; null: none
+        const char* clip;
+    } cases[] = {
+        {A::OnMainMenuMusic, "OnMainMenuMusic", "audio/sfx/click"},  // the first number
+        {A::OnClickExit, "OnClickExit", "audio/sfx/click_exit"},     // before the gap at 107
+        {A::OnBuyItem, "OnBuyItem", "audio/sfx/buy"},                // after it
+        {A::OnPopBalloon, "OnPopBalloon", "audio/sfx/coin"},         // after the gap at 166
+        {A::OnGamePlayMusic4, "OnGamePlayMusic4", "audio/sfx/candy"},  // the last number
+        {static_cast<A>(99), nullptr, nullptr},
+        {static_cast<A>(107), nullptr, nullptr},
+        {static_cast<A>(166), nullptr, nullptr},
+        {static_cast<A>(184), nullptr, nullptr},
+        {A::OnClick, nullptr, nullptr},  // an action the table has no row for
+    };
+    std::string body;
+    for (const Case& c : cases)
+        if (c.row) body += Entry(c.row, {c.clip});
+    WriteTable(body);
+    for (const Case& c : cases) {
+        auto handle = Audio::GetAction(c.action);
+        if (!c.row) {
+            EXPECT_EQ(handle, nullptr) << static_cast<int>(c.action);
+            continue;
+        }
+        ASSERT_NE(handle, nullptr) << c.row;
+        ASSERT_EQ(handle->clips.size(), 1u) << c.row;
+        EXPECT_EQ(handle->clips[0].clip->name(), c.clip) << c.row;
+    }
 }
 
 TEST_F(AudioTableFileTest, ADamagedTableIsEmptyWithOneErrorLine) {

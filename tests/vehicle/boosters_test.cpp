@@ -1,9 +1,12 @@
 #include "car_fixture.h"
 
 #include "combat/pool.h"
+#include "engine/physics/box_collider_2d.h"
 #include "game/game.h"
 #include "vehicle/berserker_effect.h"
 #include "vehicle/boosters_manager.h"
+
+#include <string_view>
 
 TEST_F(CarTest, TheKillAfterTheThresholdDropsABooster) {
     Pool::Init();
@@ -46,4 +49,15 @@ TEST_F(CarTest, AuraFadesInHoldsAndFadesOut) {
     EXPECT_LT(sprite->color().a, 1);
     Seconds(0.5);
     EXPECT_FLOAT_EQ(sprite->color().a, 0);
+}
+
+TEST_F(CarTest, TheAuraSweepsAwayWhatIsOnTheObjectLayerOnly) {
+    auto* aura = engine::GameObject::Create("aura")->AddComponent<BerserkerEffect>();
+    for (const char* layer : {"Object", "Enemy", "Ground", "Default"}) {
+        auto* touched = engine::GameObject::Create(layer);
+        touched->SetLayer(engine::Physics2D::NameToLayer(layer));
+        auto* shape = touched->AddComponent<engine::BoxCollider2D>();
+        aura->OnTriggerEnter2D(*shape);
+        EXPECT_EQ(touched->activeSelf(), std::string_view(layer) != "Object") << layer;
+    }
 }

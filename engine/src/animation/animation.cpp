@@ -21,7 +21,15 @@ AnimationClip* Animation::clip(std::string_view name) {
 
 AnimationClip& Animation::AddClip(AnimationClip c) {
     clips.push_back(std::move(c));
+    bindings_.resize(clips.size());
+    bindings_.back().Bind(clips.back(), gameObject());
     return clips.back();
+}
+
+void Animation::Pose(int clip, float time) {
+    const auto i = static_cast<std::size_t>(clip);
+    if (bindings_.size() < clips.size()) bindings_.resize(clips.size());
+    SampleClip(clips[i], gameObject(), bindings_[i], time);
 }
 
 bool Animation::Play(std::string_view name) {
@@ -33,7 +41,7 @@ bool Animation::Play(std::string_view name) {
     playing_ = last_ = i;
     if (speed < 0) speed = -speed;
     time_ = 0;
-    SampleClip(clips[static_cast<std::size_t>(i)], gameObject(), time_);
+    Pose(i, time_);
     return true;
 }
 
@@ -41,7 +49,7 @@ bool Animation::PlayBackward(std::string_view name) {
     if (!Play(name)) return false;
     speed = -std::fabs(speed);
     time_ = clips[static_cast<std::size_t>(playing_)].length;
-    SampleClip(clips[static_cast<std::size_t>(playing_)], gameObject(), time_);
+    Pose(playing_, time_);
     return true;
 }
 
@@ -60,7 +68,7 @@ const std::string& Animation::currentClip() const {
 void Animation::SetTime(float t) {
     time_ = t;
     const int i = playing_ >= 0 ? playing_ : last_;
-    if (i >= 0) SampleClip(clips[static_cast<std::size_t>(i)], gameObject(), time_);
+    if (i >= 0) Pose(i, time_);
 }
 
 bool Animation::Sample(std::string_view name, float t) {
@@ -68,7 +76,7 @@ bool Animation::Sample(std::string_view name, float t) {
     if (i < 0) return false;
     last_ = i;
     time_ = t;
-    SampleClip(clips[static_cast<std::size_t>(i)], gameObject(), t);
+    Pose(i, t);
     return true;
 }
 
@@ -92,7 +100,7 @@ void Animation::Update() {
         time_ = 0;
         finished = true;
     }
-    SampleClip(c, gameObject(), time_);
+    Pose(playing_, time_);
     if (finished) {
         playing_ = -1;
         onFinished.Raise(c.name);

@@ -214,6 +214,8 @@ void Destroy(GameObject* object) {
 void Destroy(Component* component) {
     if (!component || component->destroyPending_) return;
     component->destroyPending_ = true;
+    // Look-ups skip a component once it is going.
+    component->gameObject_->HierarchyChanged();
     Engine::Get().componentDestroyQueue_.push_back(component);
 }
 
@@ -247,6 +249,7 @@ void Engine::DestroyComponentNow(Component* c) {
     UnregisterComponent(c);
     auto it = std::find_if(owner.components_.begin(), owner.components_.end(), [&](const auto& p) { return p.get() == c; });
     if (it != owner.components_.end()) owner.components_.erase(it);
+    owner.HierarchyChanged();
 }
 
 void Engine::DestroyNow(GameObject* object) {
@@ -276,6 +279,7 @@ void Engine::DestroyNow(GameObject* object) {
     };
     destroy(object, destroy);
 
+    if (object->parent_) object->parent_->HierarchyChanged();
     std::vector<std::unique_ptr<GameObject>>& owner = object->parent_ ? object->parent_->children_ : object->scene_->roots_;
     auto it = std::find_if(owner.begin(), owner.end(), [&](const auto& p) { return p.get() == object; });
     if (it != owner.end()) owner.erase(it);  // frees the subtree

@@ -59,6 +59,7 @@ GameObject* GameObject::Create(std::string name, GameObject* parent) {
         object->scene_ = parent->scene_;
         object->activeInHierarchy_ = parent->activeInHierarchy_;
         parent->children_.push_back(std::move(owned));
+        parent->HierarchyChanged();
     } else {
         Scene* scene = engine.scenes().TargetScene();
         object->scene_ = scene;
@@ -71,7 +72,17 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->gameObject_ = this;
     components_.push_back(std::move(component));
+    HierarchyChanged();
     Engine::Get().RegisterComponent(raw);
+}
+
+void GameObject::SetName(std::string name) {
+    name_ = std::move(name);
+    HierarchyChanged();
+}
+
+void GameObject::HierarchyChanged() {
+    for (GameObject* o = this; o; o = o->parent_) ++o->hierarchyVersion_;
 }
 
 void GameObject::SetActive(bool active) {
@@ -112,6 +123,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     const float worldRotation = transform_.rotation();
     std::unique_ptr<GameObject> owned = parent_ ? TakeOut(parent_->children_, this) : TakeOut(scene_->roots_, this);
     if (!owned) return;
+    if (parent_) parent_->HierarchyChanged();
     parent_ = parent;
     Scene* newScene = parent ? parent->scene_ : scene_;
     if (parent)
@@ -119,6 +131,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     else
         newScene->roots_.push_back(std::move(owned));
     AssignScene(newScene);
+    if (parent_) parent_->HierarchyChanged();
     if (worldPositionStays) {
         transform_.SetPosition(worldPosition);
         transform_.SetRotation(worldRotation);

@@ -16,6 +16,7 @@ PhysicsLayers::PhysicsLayers() {
     names_[0] = "Default";
     collides_.fill(0xffffffffu);
     tags_ = {"Untagged"};
+    BindDefaultQueryMask();
 }
 
 bool PhysicsLayers::Parse(std::string_view text, std::string& error) {
@@ -70,6 +71,7 @@ bool PhysicsLayers::Parse(std::string_view text, std::string& error) {
     names_ = std::move(names);
     collides_ = collides;
     tags_ = std::move(tags);
+    BindDefaultQueryMask();
     return true;
 }
 
@@ -110,9 +112,9 @@ bool PhysicsLayers::HasTag(std::string_view tag) const {
     return std::find(tags_.begin(), tags_.end(), tag) != tags_.end();
 }
 
-LayerMask PhysicsLayers::defaultQueryMask() const {
+void PhysicsLayers::BindDefaultQueryMask() {
     const int ignore = NameToLayer("Ignore Raycast");
-    return ignore < 0 ? LayerMask::Everything() : LayerMask{~(1u << ignore)};
+    defaultQueryMask_ = ignore < 0 ? LayerMask::Everything() : LayerMask{~(1u << ignore)};
 }
 
 }  // namespace engine

@@ -56,6 +56,29 @@ TEST_F(PhysicsTest, BrokenLayerTablesAreRefusedWhole) {
     }
 }
 
+TEST_F(PhysicsTest, TheDefaultQueryMaskFollowsTheTableItWasReadFrom) {
+    struct Case {
+        const char* text;
+        bool parses;
+        engine::LayerMask mask;
+    } cases[] = {
+        {"<PhysicsLayers />", true, engine::LayerMask::Everything()},
+        {"<PhysicsLayers><layers><layer index=\"2\" name=\"Ignore Raycast\" /></layers></PhysicsLayers>", true,
+         {~(1u << 2)}},
+        {"<PhysicsLayers><layers><layer index=\"5\" name=\"Ignore Raycast\" /></layers></PhysicsLayers>", true,
+         {~(1u << 5)}},
+        {"<PhysicsLayers>", false, {~(1u << 5)}},  // refused: the last table holds
+        {"<PhysicsLayers><layers><layer index=\"5\" name=\"Water\" /></layers></PhysicsLayers>", true,
+         engine::LayerMask::Everything()},
+    };
+    engine::PhysicsLayers layers;
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_EQ(layers.Parse(c.text, error), c.parses) << c.text;
+        EXPECT_EQ(layers.defaultQueryMask().value, c.mask.value) << c.text;
+    }
+}
+
 TEST_F(PhysicsTest, ShippedLayerTableLoads) {
     engine::PhysicsLayers layers;
     const auto text = engine().assets().LoadText(engine::PhysicsLayers::kAssetName);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/animation/animation_clip.h"
+#include "engine/animation/clip_binding.h"
 #include "engine/core/component.h"
 #include "engine/core/event.h"
 
@@ -20,6 +21,8 @@ public:
     bool unscaledTime = false;
 
     AnimationClip* clip(std::string_view name);
+    // Binds the clip's curves to this object's hierarchy as it stands; they are bound again
+    // only once that hierarchy changes.
     AnimationClip& AddClip(AnimationClip clip);
 
     // From the start forwards; false when there is no such clip.
@@ -49,6 +52,8 @@ public:
 
 private:
     int Find(std::string_view name) const;
+    void Pose(int clip, float time);
+    std::vector<ClipBinding> bindings_;  // by clip index
     int playing_ = -1;
     int last_ = -1;
     float time_ = 0;

@@ -7,8 +7,6 @@
 
 namespace engine {
 
-class GameObject;
-
 enum class AnimProperty {
     PositionX, PositionY, PositionZ, Rotation, ScaleX, ScaleY,
     ColorR, ColorG, ColorB, ColorA, Active, SpriteFrame
@@ -39,8 +37,5 @@ struct AnimationClip {
     // A key on a curve, made on first use; keeps the keys in time order.
     AnimationClip& Key(std::string path, AnimProperty property, float time, float value);
 };
-
-// Writes the clip's pose at `time` onto `root` and its descendants.
-void SampleClip(const AnimationClip& clip, GameObject& root, float time);
 
 }  // namespace engine

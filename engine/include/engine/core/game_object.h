@@ -6,6 +6,7 @@
 #include "engine/core/object.h"
 #include "engine/core/transform.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -25,7 +26,7 @@ public:
     ~GameObject() override;
 
     const std::string& name() const { return name_; }
-    void SetName(std::string name) { name_ = std::move(name); }
+    void SetName(std::string name);
     const std::string& tag() const { return tag_; }
     void SetTag(std::string tag) { tag_ = std::move(tag); }
     bool CompareTag(std::string_view tag) const { return tag_ == tag; }
@@ -47,6 +48,9 @@ public:
     GameObject* FindChild(std::string_view path) const;
     // Any descendant by name, depth first.
     GameObject* FindDescendant(std::string_view name) const;
+    // Moves on whenever a name, a child or a component on or below this object changes, so
+    // what a look-up by path found here stays good while the version is the same.
+    std::uint32_t hierarchyVersion() const { return hierarchyVersion_; }
 
     Scene* scene() const { return scene_; }
     bool isDestroyPending() const { return destroyPending_; }
@@ -102,11 +106,14 @@ private:
     friend class Scene;
     friend class SceneManager;
     friend void Destroy(GameObject*);
+    friend void Destroy(Component*);
     explicit GameObject(std::string name);
 
     void Attach(std::unique_ptr<Component> component);
     void UpdateActiveInHierarchy(bool parentActive);
     void AssignScene(Scene* scene);
+    // On this object and every parent up to the root.
+    void HierarchyChanged();
 
     std::string name_;
     std::string tag_ = "Untagged";
@@ -114,6 +121,7 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool destroyPending_ = false;
+    std::uint32_t hierarchyVersion_ = 0;
     Transform transform_;
     GameObject* parent_ = nullptr;
     Scene* scene_ = nullptr;

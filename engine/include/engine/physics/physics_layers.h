@@ -38,12 +38,16 @@ public:
     bool HasTag(std::string_view tag) const;
 
     // What queries look at when the caller names no mask: every layer but "Ignore Raycast".
-    LayerMask defaultQueryMask() const;
+    LayerMask defaultQueryMask() const { return defaultQueryMask_; }
 
 private:
+    // Made when the names change, as every query without a mask reads it.
+    void BindDefaultQueryMask();
+
     std::array<std::string, kCount> names_;
     std::array<std::uint32_t, kCount> collides_;
     std::vector<std::string> tags_;
+    LayerMask defaultQueryMask_ = LayerMask::Everything();
 };
 
 }  // namespace engine
