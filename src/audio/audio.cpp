@@ -11,32 +11,7 @@ std::shared_ptr<AudioAction> Audio::PlayAction(Action action) {
     return handle;
 }
 
-namespace {
-
-// Handles nobody holds any more are reused, so that the many short effects of a race
-// (shots, hits, coins) allocate nothing once the game has warmed up.
-constexpr std::size_t kReusableHandles = 64;
-
-std::shared_ptr<AudioAction> FreshHandle(const AudioAction& entry) {
-    static std::vector<std::shared_ptr<AudioAction>> handles;
-    for (auto& handle : handles) {
-        if (handle.use_count() == 1) {
-            handle->CopyFrom(entry);
-            return handle;
-        }
-    }
-    if (handles.size() >= kReusableHandles) return entry.Clone();
-    handles.push_back(entry.Clone());
-    return handles.back();
-}
-
-}  // namespace
-
-std::shared_ptr<AudioAction> Audio::GetAction(Action action) {
-    if (action == Action::None) return nullptr;
-    const AudioAction* entry = AudioActionManager::instance().Find(action);
-    return entry ? FreshHandle(*entry) : nullptr;
-}
+std::shared_ptr<AudioAction> Audio::GetAction(Action action) { return AudioActionManager::instance().Handle(action); }
 
 engine::AudioSource* Audio::PlayClip(const std::shared_ptr<engine::SoundClip>& clip, float volume, bool loop, bool) {
     return AudioManager::instance().Play(clip, volume, loop);

@@ -81,3 +81,17 @@ const AudioAction* AudioActionManager::Find(Audio::Action action) const {
     const std::size_t slot = Slot(action);
     return slot < kSlots ? entries_[slot].get() : nullptr;
 }
+
+std::shared_ptr<AudioAction> AudioActionManager::Handle(Audio::Action action) {
+    const AudioAction* entry = Find(action);
+    if (!entry) return nullptr;
+    for (auto& handle : handles_) {
+        if (handle.use_count() == 1) {
+            handle->CopyFrom(*entry);
+            return handle;
+        }
+    }
+    if (handles_.size() >= kReusableHandles) return entry->Clone();
+    handles_.push_back(entry->Clone());
+    return handles_.back();
+}

@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 class AudioActionManager {
 public:
@@ -26,12 +27,20 @@ public:
     const AudioAction* Find(Audio::Action action) const;
     std::size_t size() const { return size_; }
 
+    // A fresh copy of the entry of `action` to play and change, or null when Find finds none.
+    // Copies nobody holds any more are reused, so that the many short effects of a race
+    // (shots, hits, coins) allocate nothing once the game has warmed up.
+    std::shared_ptr<AudioAction> Handle(Audio::Action action);
+
 private:
     static constexpr auto kFirst = static_cast<std::size_t>(Audio::Action::OnMainMenuMusic);
     static constexpr auto kSlots = static_cast<std::size_t>(Audio::Action::OnGamePlayMusic4) - kFirst + 1;
     using Entries = std::array<std::unique_ptr<AudioAction>, kSlots>;
     static std::size_t Slot(Audio::Action action);
 
+    static constexpr std::size_t kReusableHandles = 64;
+
     Entries entries_;  // by action number from kFirst; the numbers that are no action stay empty
     std::size_t size_ = 0;
+    std::vector<std::shared_ptr<AudioAction>> handles_;
 };

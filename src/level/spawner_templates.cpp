@@ -14,11 +14,6 @@
 
 namespace {
 
-SpawnerBehaviours& Behaviours() {
-    static SpawnerBehaviours behaviours;
-    return behaviours;
-}
-
 
 using engine::GameObject;
 
@@ -64,7 +59,9 @@ GameObject* BuildDecor() {
     return root;
 }
 
-GameObject* BuildCollectible() {
+using Behaviour = std::function<void(GameObject&)>;
+
+GameObject* BuildCollectible(const Behaviour& behaviour) {
     GameObject* root = GameObject::Create("Object_Collectible");
     SetPhysicsLayer(*root, "Collectible");
     root->AddComponent<engine::SpriteRenderer>();
@@ -72,37 +69,37 @@ GameObject* BuildCollectible() {
     auto* animation = root->AddComponent<engine::SpriteAnimation>();
     animation->clips.push_back({"Spin", {0, 1, 2, 3, 2, 1}, 12.0f, true});
     root->AddComponent<ObjectType>()->objectType = ObjectType::Type::Collectible;
-    if (Behaviours().collectible) Behaviours().collectible(*root);
+    if (behaviour) behaviour(*root);
     return root;
 }
 
-GameObject* BuildDynamic() {
+GameObject* BuildDynamic(const Behaviour& behaviour) {
     GameObject* root = GameObject::Create("Object_Dynamic");
     SetPhysicsLayer(*root, "Object");
     root->AddComponent<engine::Rigidbody2D>();
     ColliderShapes::AddTo(*root, false);
     root->AddComponent<ObjectType>()->objectType = ObjectType::Type::Object;
-    if (Behaviours().object) Behaviours().object(*root);
+    if (behaviour) behaviour(*root);
     return root;
 }
 
-GameObject* BuildTrigger() {
+GameObject* BuildTrigger(const Behaviour& behaviour) {
     GameObject* root = GameObject::Create("Object_Trigger");
     SetPhysicsLayer(*root, "Trigger");
     ColliderShapes::AddTo(*root, true);
     root->AddComponent<ObjectType>()->objectType = ObjectType::Type::Trigger;
-    if (Behaviours().trigger) Behaviours().trigger(*root);
+    if (behaviour) behaviour(*root);
     return root;
 }
 
 }  // namespace
 
 void RegisterSpawnerTemplates(SpawnerBehaviours behaviours) {
-    Behaviours() = std::move(behaviours);
     engine::TemplateRegistry& templates = engine::Engine::Get().templates();
     templates.Register("Ground", BuildGround);
     templates.Register("Object_Decor", BuildDecor);
-    templates.Register("Object_Collectible", BuildCollectible);
-    templates.Register("Object_Dynamic", BuildDynamic);
-    templates.Register("Object_Trigger", BuildTrigger);
+    // Each builder keeps its own behaviour, for as long as the registry keeps the builder.
+    templates.Register("Object_Collectible", [b = std::move(behaviours.collectible)] { return BuildCollectible(b); });
+    templates.Register("Object_Dynamic", [b = std::move(behaviours.object)] { return BuildDynamic(b); });
+    templates.Register("Object_Trigger", [b = std::move(behaviours.trigger)] { return BuildTrigger(b); });
 }

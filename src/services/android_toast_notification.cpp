@@ -1,13 +1,15 @@
 #include "services/android_toast_notification.h"
 
 #include "engine/core/log.h"
+#include "engine/core/singleton.h"
 
 namespace {
 
-std::string& LastMessage() {
-    static std::string message;
-    return message;
-}
+struct ShownToast {
+    std::string message;
+};
+
+std::string& LastMessage() { return engine::OwnedSingleton<ShownToast>().message; }
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/singleton.h"
 #include "engine/xml/xml.h"
 #include "level/authoring/authored_pattern.h"
 #include "level/authoring/pattern_comparers.h"
@@ -16,15 +17,12 @@
 
 namespace {
 
-std::filesystem::path& ConfiguredFolder() {
-    static std::filesystem::path folder = std::filesystem::path(DUSTRUN_SOURCE_DIR) / "assets" / "patterns";
-    return folder;
-}
+// The folder the next manager is made over.
+struct PatternFolder {
+    std::filesystem::path path = std::filesystem::path(DUSTRUN_SOURCE_DIR) / "assets" / "patterns";
+};
 
-std::unique_ptr<PatternManager>& Instance() {
-    static std::unique_ptr<PatternManager> manager;
-    return manager;
-}
+std::filesystem::path& ConfiguredFolder() { return engine::OwnedSingleton<PatternFolder>().path; }
 
 void CollectPatterns(const engine::Scene& scene, std::vector<AuthoredPattern*>& out) {
     for (std::size_t i = 0; i < scene.rootCount(); ++i) scene.root(i)->GetComponentsInChildren(out, true);
@@ -33,12 +31,11 @@ void CollectPatterns(const engine::Scene& scene, std::vector<AuthoredPattern*>& 
 }  // namespace
 
 PatternManager& PatternManager::instance() {
-    if (!Instance()) Instance() = std::make_unique<PatternManager>(ConfiguredFolder());
-    return *Instance();
+    return engine::OwnedSingleton<PatternManager>([] { return std::make_unique<PatternManager>(ConfiguredFolder()); });
 }
 
 bool PatternManager::Refresh() {
-    Instance().reset();
+    engine::DropOwnedSingleton<PatternManager>();
     instance();
     return true;
 }
