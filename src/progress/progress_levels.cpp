@@ -22,32 +22,34 @@ auto& Entry(Array& entries, int i, const char* what) {
 
 }  // namespace
 
-Progress::LevelInfo& Progress::PackInfo::Level() { return Level(Progress::levels().active_level); }
+namespace progress_records {
 
-Progress::LevelInfo& Progress::PackInfo::Level(int i) { return Entry(_level, i, "level"); }
+LevelInfo& PackInfo::Level() { return Level(Progress::levels().active_level); }
 
-Progress::PackInfo& Progress::Levels::Pack() { return Pack(active_pack); }
+LevelInfo& PackInfo::Level(int i) { return Entry(_level, i, "level"); }
 
-Progress::PackInfo& Progress::Levels::Pack(int p) { return Entry(_pack, p, "pack"); }
+PackInfo& Levels::Pack() { return Pack(active_pack); }
 
-std::uint8_t Progress::Levels::GetLastAvailablePack() {
+PackInfo& Levels::Pack(int p) { return Entry(_pack, p, "pack"); }
+
+std::uint8_t Levels::GetLastAvailablePack() {
     for (int p = 2; p <= 4; ++p)
         if (!Pack(p).isOpen) return static_cast<std::uint8_t>(p - 1);
     return 4;
 }
 
-std::uint8_t Progress::Levels::GetLastAvailableLevelInPack(int pack) {
+std::uint8_t Levels::GetLastAvailableLevelInPack(int pack) {
     for (int l = 2; l <= 9; ++l)
         if (!Pack(pack).Level(l).isOpen) return static_cast<std::uint8_t>(l - 1);
     return 9;
 }
 
-void Progress::Levels::SetActiveLastAvailable(std::uint8_t& pack, std::uint8_t& level) {
+void Levels::SetActiveLastAvailable(std::uint8_t& pack, std::uint8_t& level) {
     pack = GetLastAvailablePack();
     level = GetLastAvailableLevelInPack(pack);
 }
 
-void Progress::Levels::SendRetention() {
+void Levels::SendRetention() {
     for (const Retention& r : retention)
         if (r.isToday()) return;
     Retention today;
@@ -67,19 +69,21 @@ void Progress::Levels::SendRetention() {
     AnalyticsManager::LogRollingRetention(static_cast<int>(retention.size()));
 }
 
-engine::DateTime Progress::Levels::DefaultTakeDate() {
+DateTime Levels::DefaultTakeDate() {
     using namespace std::chrono;
     const auto todayUtc = floor<days>(engine::Engine::Get().clock().Now());
     return time_point_cast<engine::WallClock::duration>(todayUtc - days{10});
 }
 
-void Progress::Levels::Retention::SetToday() { day = progress_dates::FormatDay(progress_dates::LocalToday()); }
+void Levels::Retention::SetToday() { day = progress_dates::FormatDay(progress_dates::LocalToday()); }
 
-std::optional<std::chrono::year_month_day> Progress::Levels::Retention::getDate() const {
+std::optional<std::chrono::year_month_day> Levels::Retention::getDate() const {
     return progress_dates::ParseDay(day);
 }
 
-bool Progress::Levels::Retention::isToday() const {
+bool Levels::Retention::isToday() const {
     const auto date = getDate();
     return date && *date == progress_dates::LocalToday();
 }
+
+}  // namespace progress_records

@@ -33,7 +33,7 @@ protected:
         RegisterSpawnerTemplates();
     }
 
-    SpawnerSetup Setup(const char* name, const char* instance, float distance, int stackLength) {
+    SpawnerSetup MakeSetup(const char* name, const char* instance, float distance, int stackLength) {
         SpawnerSetup s;
         s.parent = engine::GameObject::Create(name);
         s.camera = camera;
@@ -87,13 +87,13 @@ TEST_F(NodeSpawnerTest, RecordsComeToLifeAtTheirKindsLimits) {
     };
     // Decoration: right limit 0 + 10 + 40 = 50, spawned while below it.
     for (const Case& c : {Case{"decor at 49.9", 49.9f, true}, Case{"decor at 50", 50, false}}) {
-        auto* decor = static_cast<DecorGenerator*>(factory.CreateDecor(Setup("_decor", "Object_Decor", 40, 2)));
+        auto* decor = static_cast<DecorGenerator*>(factory.CreateDecor(MakeSetup("_decor", "Object_Decor", 40, 2)));
         Hand<GameNode::DecorNode>(decor, {Decor(c.x)});
         EXPECT_EQ(decor->activeNodes.size(), c.spawns ? 1u : 0u) << c.what;
         EXPECT_EQ(decor->rStack.size(), c.spawns ? 0u : 1u) << c.what;
     }
     // Ground: right limit 0 + 10 + 100 = 110, spawned at it too.
-    auto* ground = static_cast<GroundGenerator*>(factory.CreateGround(Setup("_ground", "Ground", 100, 2)));
+    auto* ground = static_cast<GroundGenerator*>(factory.CreateGround(MakeSetup("_ground", "Ground", 100, 2)));
     Hand<GameNode::GroundNode>(ground, {Segment(110, 30)});
     ASSERT_EQ(ground->activeNodes.size(), 1u);
     EXPECT_TRUE(ground->activeNodes[0]->gameObject->activeSelf());
@@ -103,7 +103,7 @@ TEST_F(NodeSpawnerTest, RecordsComeToLifeAtTheirKindsLimits) {
 
 TEST_F(NodeSpawnerTest, ObjectsBehindTheLeftLimitOrDeactivatedReturnToTheirStacks) {
     auto* coins =
-        static_cast<CollectibleGenerator*>(factory.CreateCollectible(Setup("_coins", "Object_Collectible", 20, 3)));
+        static_cast<CollectibleGenerator*>(factory.CreateCollectible(MakeSetup("_coins", "Object_Collectible", 20, 3)));
     Hand<GameNode::CollectibleNode>(coins, {Coin(-29.9f), Coin(0), Coin(5)});
     ASSERT_EQ(coins->activeNodes.size(), 3u);
     EXPECT_TRUE(coins->activeNodes[1]->shapes.circle->enabled());
@@ -123,15 +123,15 @@ TEST_F(NodeSpawnerTest, ObjectsBehindTheLeftLimitOrDeactivatedReturnToTheirStack
     EXPECT_EQ(coins->liveObjectCount(), 3u);
 
     // Ground goes by its end, not its start.
-    auto* ground = static_cast<GroundGenerator*>(factory.CreateGround(Setup("_ground", "Ground", 100, 2)));
+    auto* ground = static_cast<GroundGenerator*>(factory.CreateGround(MakeSetup("_ground", "Ground", 100, 2)));
     Hand<GameNode::GroundNode>(ground, {Segment(-140, 35), Segment(-140, 25)});
     Frames(1);
     EXPECT_EQ(ground->activeNodes.size(), 1u) << "ends at -105 and -115 against a left limit of -110";
 }
 
 TEST_F(NodeSpawnerTest, FortyOneCollectiblesInViewMakeOneNewObjectAndOneWarning) {
-    auto* coins =
-        static_cast<CollectibleGenerator*>(factory.CreateCollectible(Setup("_coins", "Object_Collectible", 20, 40)));
+    auto* coins = static_cast<CollectibleGenerator*>(
+        factory.CreateCollectible(MakeSetup("_coins", "Object_Collectible", 20, 40)));
     std::vector<GameNode::CollectibleNode> many;
     for (int i = 0; i < 41; ++i) many.push_back(Coin(-10 + 0.5f * static_cast<float>(i)));
     Hand(coins, std::move(many));
@@ -144,7 +144,7 @@ TEST_F(NodeSpawnerTest, FortyOneCollectiblesInViewMakeOneNewObjectAndOneWarning)
 }
 
 TEST_F(NodeSpawnerTest, ANewPatternWaitsUntilTheEarlierOneHasSpawned) {
-    auto* decor = static_cast<DecorGenerator*>(factory.CreateDecor(Setup("_decor", "Object_Decor", 40, 4)));
+    auto* decor = static_cast<DecorGenerator*>(factory.CreateDecor(MakeSetup("_decor", "Object_Decor", 40, 4)));
     Hand<GameNode::DecorNode>(decor, {Decor(10), Decor(70)});
     decor->AddObjects({Decor(20)});
     Frames(3);
@@ -174,7 +174,8 @@ TEST_F(NodeSpawnerTest, PlacedLibraryRecordsSpawnAtTheirPatternsOffsetAndStayAsT
     crate.decors = {Decor(0)};
     crate.decors[0].position = {3, 2};
     const std::vector<GameNode::ObjectNode> library = {crate};
-    auto* objects = static_cast<ObjectGenerator*>(factory.CreateObjects(Setup("_objects", "Object_Dynamic", 40, 2)));
+    auto* objects =
+        static_cast<ObjectGenerator*>(factory.CreateObjects(MakeSetup("_objects", "Object_Dynamic", 40, 2)));
     objects->AddPlaced(library, {10, 5});
     Frames(2);
 
@@ -192,7 +193,7 @@ TEST_F(NodeSpawnerTest, PlacedLibraryRecordsSpawnAtTheirPatternsOffsetAndStayAsT
 // Endless enemies come in a list the generator refills for every pattern; the spawner keeps its
 // own copies, and reuses their room once their objects have gone.
 TEST_F(NodeSpawnerTest, CopiedRecordsKeepTheirPlaceWhenTheListIsReusedAndAfterTheirObjectsGo) {
-    auto* decor = static_cast<DecorGenerator*>(factory.CreateDecor(Setup("_decor", "Object_Decor", 40, 4)));
+    auto* decor = static_cast<DecorGenerator*>(factory.CreateDecor(MakeSetup("_decor", "Object_Decor", 40, 4)));
     std::vector<GameNode::DecorNode> list = {Decor(5)};
     decor->AddCopies(list);
     list[0].position = {45, 0};
@@ -215,7 +216,7 @@ TEST_F(NodeSpawnerTest, CopiedRecordsKeepTheirPlaceWhenTheListIsReusedAndAfterTh
 
 TEST_F(NodeSpawnerTest, AnEnemyWhoseStackIsEmptyIsCopied) {
     OneEnemyHolder holder("Dcr_Enemy_01");
-    auto* enemies = static_cast<EnemyGenerator*>(factory.CreateEnemies(Setup("_enemies", nullptr, 50, 0), &holder));
+    auto* enemies = static_cast<EnemyGenerator*>(factory.CreateEnemies(MakeSetup("_enemies", nullptr, 50, 0), &holder));
     GameNode::EnemyNode a, b, stranger;
     a.name = b.name = "Dcr_Enemy_01";
     stranger.name = "Dcr_Nobody";
@@ -263,7 +264,7 @@ TEST_F(NodeSpawnerTest, TheReviveKillsEveryEnemyAndTheDriverIsTheirTarget) {
     FakeRace race;
     race.driver = engine::GameObject::Create("Zor");
     factory.race = &race;
-    IEnemySpawner* spawner = factory.CreateEnemies(Setup("_enemies", nullptr, 50, 0), &holder);
+    IEnemySpawner* spawner = factory.CreateEnemies(MakeSetup("_enemies", nullptr, 50, 0), &holder);
     spawner->EnemyesEvents(holder);
     GameNode::EnemyNode a, b;
     a.name = b.name = "Dcr_Enemy_01";
@@ -287,7 +288,7 @@ TEST_F(NodeSpawnerTest, TheReviveKillsEveryEnemyAndTheDriverIsTheirTarget) {
 TEST_F(NodeSpawnerTest, ExtraObjectsAreCopiesOfTheirNamedTemplatesAndStay) {
     engine().templates().Register("Dcr_Bonus_Candy", [] { return engine::GameObject::Create("Dcr_Bonus_Candy"); });
     auto* extras =
-        static_cast<ExtraObjectsGenerator*>(factory.CreateExtraObjects(Setup("_extras", "Dcr_Bonus_Candy", 20, 0)));
+        static_cast<ExtraObjectsGenerator*>(factory.CreateExtraObjects(MakeSetup("_extras", "Dcr_Bonus_Candy", 20, 0)));
     extras->Init(nullptr, {}, nullptr, 0, 0);
     EXPECT_TRUE(log_.Contains(engine::LogLevel::Error, "Don't use this initialization. Use InitCustom()"));
     GameNode::ExtraObjectNode candy, stranger;
