@@ -6,8 +6,9 @@
 #include "../tests/vehicle/test_track.h"
 #include "audio/audio_action_manager.h"
 #include "combat/player_controller.h"
-#include "combat/pool_templates.h"
 #include "combat/projectile_templates.h"
+#include "combat/shared/pool_templates.h"
+#include "combat/zor_template.h"
 #include "engine/core/engine.h"
 #include "engine/core/engine_system.h"
 #include "engine/core/game_object.h"
@@ -66,7 +67,7 @@ void BM_CarOnTestTrack(benchmark::State& state) {
     engine.AddSystem(&box2d);
     RegisterPoolTemplates();
     RegisterProjectileTemplates();
-    RegisterVehicleTemplates();
+    RegisterVehicleTemplates(BuildZor);
 
     TestTrack::Build();
     auto* lap = engine::GameObject::Create("Teleport");

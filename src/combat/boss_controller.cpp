@@ -2,14 +2,14 @@
 
 #include "combat/enemy_gun.h"
 #include "combat/enemy_race.h"
-#include "combat/pool.h"
+#include "combat/shared/pool.h"
 #include "engine/animation/animation.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "level/level_generator.h"
-#include "meta/game_center.h"
+#include "meta/achievements/game_center.h"
 #include "progress/progress.h"
-#include "race/bar.h"
+#include "ui/bar.h"
 
 #include <algorithm>
 #include <string>

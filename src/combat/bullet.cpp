@@ -1,7 +1,7 @@
 #include "combat/bullet.h"
 
 #include "audio/audio.h"
-#include "combat/pool.h"
+#include "combat/shared/pool.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/physics/physics_2d.h"

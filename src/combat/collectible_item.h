@@ -2,10 +2,10 @@
 // its kind and amount to the race, and it leaves play.
 #pragma once
 
-#include "combat/collectible_item_type.h"
 #include "engine/core/component.h"
 #include "engine/core/event.h"
-#include "level/authoring/authored_behaviours.h"
+#include "level/authored_behaviours.h"
+#include "level/collectible_item_type.h"
 #include "level/spawned_behaviours.h"
 
 class CollectibleItem : public engine::Component, public ISpawnedCollectible, public IAuthoredCollectible {

@@ -2,7 +2,7 @@
 
 #include "combat/car_part.h"
 #include "combat/enemy_race.h"
-#include "combat/pool.h"
+#include "combat/shared/pool.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/physics/collider_2d.h"
@@ -11,9 +11,9 @@
 #include "engine/render/renderer_bounds.h"
 #include "engine/render/sprite_renderer.h"
 #include "level/level_generator.h"
-#include "meta/game_center.h"
+#include "meta/achievements/game_center.h"
 #include "progress/progress.h"
-#include "race/bar.h"
+#include "ui/bar.h"
 #include "vehicle/boosters_manager.h"
 
 #include <algorithm>

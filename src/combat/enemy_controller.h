@@ -4,7 +4,7 @@
 
 #include "audio/audio.h"
 #include "combat/damage_info.h"
-#include "combat/enemy_type.h"
+#include "combat/shared/enemy_type.h"
 #include "engine/core/component.h"
 #include "engine/core/event.h"
 #include "engine/core/ref.h"

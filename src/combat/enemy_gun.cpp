@@ -1,14 +1,14 @@
 #include "combat/enemy_gun.h"
 
 #include "combat/enemy_controller.h"
-#include "combat/item_base.h"
-#include "combat/rockets_pool.h"
+#include "combat/shared/item_base.h"
+#include "combat/shared/rockets_pool.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/physics_2d.h"
-#include "game/game.h"
-#include "game/game_state.h"
+#include "game/flow/game.h"
+#include "game/flow/game_state.h"
 
 #include <algorithm>
 #include <cmath>

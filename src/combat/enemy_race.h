@@ -3,7 +3,7 @@
 // race registered the calls do nothing.
 #pragma once
 
-#include "combat/collectible_item_type.h"
+#include "level/collectible_item_type.h"
 
 class IEnemyRace {
 public:

@@ -4,7 +4,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
-#include "level/authoring/authored_behaviours.h"
+#include "level/authored_behaviours.h"
 #include "level/spawned_behaviours.h"
 
 #include <string>

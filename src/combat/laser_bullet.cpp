@@ -1,6 +1,6 @@
 #include "combat/laser_bullet.h"
 
-#include "combat/pool.h"
+#include "combat/shared/pool.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/physics/physics_2d.h"

@@ -1,6 +1,6 @@
 #include "combat/mine.h"
 
-#include "combat/pool.h"
+#include "combat/shared/pool.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/physics/collider_2d.h"

@@ -1,14 +1,14 @@
 #include "combat/object_actor.h"
 
 #include "combat/car_part.h"
-#include "combat/pool.h"
-#include "combat/pool_scraps_dynamic.h"
+#include "combat/shared/pool.h"
+#include "combat/shared/pool_scraps_dynamic.h"
 #include "combat/world_race.h"
 #include "engine/core/game_object.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "level/game_node_object.h"
-#include "meta/game_center.h"
+#include "meta/achievements/game_center.h"
 #include "progress/progress.h"
 
 namespace {

@@ -5,11 +5,11 @@
 
 #include "audio/audio.h"
 #include "combat/damage_info.h"
-#include "combat/pool_particles.h"
 #include "combat/projectile_hits.h"
 #include "engine/core/component.h"
 #include "engine/core/event.h"
-#include "level/authoring/authored_behaviours.h"
+#include "level/authored_behaviours.h"
+#include "level/pool_particles.h"
 #include "level/spawned_behaviours.h"
 
 #include <string>

@@ -1,7 +1,7 @@
 #include "combat/pilots_script.h"
 
 #include "combat/enemy_controller.h"
-#include "combat/pool_scraps_dynamic.h"
+#include "combat/shared/pool_scraps_dynamic.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 

@@ -3,8 +3,9 @@
 #include "combat/damage_info.h"
 #include "combat/driver_clothes.h"
 #include "combat/driver_gun_level.h"
-#include "combat/item_base.h"
-#include "combat/rockets_pool.h"
+#include "combat/shared/item_base.h"
+#include "combat/shared/rockets_pool.h"
+#include "combat/world_race.h"
 #include "engine/animation/animator.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
@@ -16,10 +17,10 @@
 #include "progress/player_data.h"
 #include "progress/player_values.h"
 #include "progress/progress.h"
-#include "race/bar.h"
-#include "race/race_logic.h"
+#include "ui/bar.h"
 #include "vehicle/car_controller.h"
 #include "vehicle/raptor.h"
+#include "vehicle/vehicle_templates.h"
 
 #include <algorithm>
 
@@ -376,8 +377,7 @@ void PlayerController::InCar() {
 void PlayerController::OnTriggerEnter2D(engine::Collider2D& other) {
     const bool out = other.gameObject().CompareTag("CarOut");
     if (!out && !other.gameObject().CompareTag("CarIn")) return;
-    // Kills on foot between the two zones count as kills in the house.
-    if (RaceLogic* race = RaceLogic::instance()) race->OnPlayerHouseState(out);
+    if (IWorldRace* race = IWorldRace::current()) race->OnPlayerHouseState(out);
     if (out)
         OutCar();
     else

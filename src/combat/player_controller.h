@@ -34,7 +34,6 @@ public:
     static constexpr std::string_view kBeastCar = "Car_4";
     static constexpr float kFootScale = 1.5f;
     // The beast rider's own sizes, seated and on foot.
-    static constexpr float kBeastRiderSeatScale = 0.8f;
     static constexpr float kBeastRiderFootScale = 1.2f;
     // Below the driver's origin (his feet), the reach of the ground check.
     static constexpr float kGroundProbeDrop = 1.5f;

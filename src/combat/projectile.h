@@ -3,8 +3,8 @@
 // adds how it flies, what it hits and what its blast shows.
 #pragma once
 
-#include "combat/item_base.h"
 #include "combat/projectile_hits.h"
+#include "combat/shared/item_base.h"
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/core/vector.h"

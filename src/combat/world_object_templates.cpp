@@ -4,6 +4,7 @@
 #include "combat/game_trigger.h"
 #include "combat/ground_drop.h"
 #include "combat/object_actor.h"
+#include "combat/position_saver.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/physics/box_collider_2d.h"
@@ -12,7 +13,6 @@
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/render/sprite_animation.h"
 #include "engine/render/sprite_renderer.h"
-#include "game/position_saver.h"
 #include "level/object_type.h"
 
 #include <array>

@@ -1,15 +1,15 @@
 #include "game/entrance.h"
 
-#include "combat/pool.h"
-#include "combat/pool_scraps_dynamic.h"
-#include "combat/rockets_pool.h"
-#include "combat/shadow_pool.h"
+#include "combat/shared/pool.h"
+#include "combat/shared/pool_scraps_dynamic.h"
+#include "combat/shared/rockets_pool.h"
+#include "combat/shared/shadow_pool.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
 #include "engine/ui/text.h"
-#include "game/run_options.h"
-#include "game/string_extensions.h"
+#include "game/flow/run_options.h"
+#include "game/flow/string_extensions.h"
 #include "level/level_generator.h"
 #include "level/parallax_locations.h"
 #include "level/parallax_system.h"
@@ -25,12 +25,6 @@ namespace {
 constexpr int kHoldEnd = 110;
 
 }  // namespace
-
-void Entrance::ResetSwitches() {
-    useSettings = false;
-    useGround = useDecor = useCollectible = useObjects = useTriggers = useEnemies = useExtraObjects = true;
-    useParallax = useShadows = useScraps = usePool = useRocketsPool = true;
-}
 
 void Entrance::Start() { StartRoutine(Assembly()); }
 

@@ -4,15 +4,17 @@
 #include "combat/enemy_templates.h"
 #include "combat/game_trigger.h"
 #include "combat/object_actor.h"
-#include "combat/pool_templates.h"
 #include "combat/projectile_templates.h"
+#include "combat/shared/pool_templates.h"
 #include "combat/world_object_templates.h"
+#include "combat/zor_template.h"
 #include "engine/core/game_object.h"
 #include "game/start_up_scenes.h"
 #include "game/trip_scene.h"
 #include "level/parallax_templates.h"
 #include "level/spawner_templates.h"
 #include "race/gui_scene.h"
+#include "services/service_outlets.h"
 #include "vehicle/vehicle_templates.h"
 
 void RegisterGameTemplates() {
@@ -23,13 +25,15 @@ void RegisterGameTemplates() {
     RegisterSpawnerTemplates(std::move(behaviours));
     RegisterParallaxTemplates();
     RegisterPoolTemplates();
+    RegisterVehicleTemplates(BuildZor);
     RegisterProjectileTemplates();
     RegisterEnemyTemplates();
     RegisterWorldObjectTemplates();
-    RegisterVehicleTemplates();
 }
 
 void RegisterGameScenes() {
+    // The progress's retention days and fuel reminder go out through the services.
+    ServiceOutlets::Plug();
     RegisterGameTemplates();
     // In their build order, the start-up scene "Splash" first.
     RegisterStartUpScenes();

@@ -2,7 +2,9 @@
 // subsystems first. Each subsystem registers only its own; a name registered twice is refused.
 #pragma once
 
-// Every object template: the level's, then combat's, then the vehicles'.
+// Every object template: the level's, the pools', the vehicles' (each carrying the driver), then
+// combat's.
 void RegisterGameTemplates();
-// Every template (above), then every scene: start-up, the race "Trip", its HUD "GUI".
+// The services plugged into the progress, every template (above), then every scene: start-up, the
+// race "Trip", its HUD "GUI".
 void RegisterGameScenes();

@@ -4,7 +4,7 @@
 #include "engine/core/game_object.h"
 #include "engine/localization/localization.h"
 #include "engine/ui/text.h"
-#include "game/string_extensions.h"
+#include "game/flow/string_extensions.h"
 #include "progress/progress.h"
 
 void PreloaderImage::UseStoredLanguage() {

@@ -1,5 +1,6 @@
 #include "game/trip_scene.h"
 
+#include "combat/enemy_templates.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/render/camera.h"
@@ -9,9 +10,8 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_factory.h"
 #include "game/entrance.h"
-#include "game/run_options.h"
-#include "game/string_extensions.h"
-#include "combat/enemy_templates.h"
+#include "game/flow/run_options.h"
+#include "game/flow/string_extensions.h"
 #include "level/enemy_holder.h"
 #include "level/level_generator.h"
 #include "level/node_spawner_factory.h"

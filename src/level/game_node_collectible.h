@@ -1,8 +1,8 @@
 // A collectible placed in a pattern: coins, candies and boosters.
 #pragma once
 
-#include "combat/collectible_item_type.h"
 #include "engine/core/vector.h"
+#include "level/collectible_item_type.h"
 #include "level/game_node_collider.h"
 #include "level/game_node_sprite.h"
 

@@ -2,10 +2,10 @@
 #pragma once
 
 #include "audio/audio_action_xml.h"
-#include "combat/pool_particles.h"
 #include "engine/core/vector.h"
 #include "level/game_node_collider.h"
 #include "level/game_node_decor.h"
+#include "level/pool_particles.h"
 
 #include <memory>
 #include <optional>

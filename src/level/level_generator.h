@@ -9,7 +9,7 @@
 #include "engine/core/event.h"
 #include "engine/core/ref.h"
 #include "engine/core/vector.h"
-#include "game/game_state.h"
+#include "game/flow/game_state.h"
 #include "level/game_node.h"
 #include "level/node_spawner.h"
 

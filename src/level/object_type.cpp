@@ -1,8 +1,7 @@
 #include "level/object_type.h"
 
-#include "combat/pool.h"
-#include "combat/pool_scraps_dynamic.h"
 #include "engine/core/game_object.h"
+#include "level/death_effects.h"
 #include "level/spawned_behaviours.h"
 
 void ObjectType::OnEnable() {
@@ -14,7 +13,9 @@ void ObjectType::OnEnable() {
 void ObjectType::OnDisable() { death_.End(); }
 
 void ObjectType::OnDeath() {
+    IDeathEffects* effects = IDeathEffects::current();
+    if (!effects) return;
     const engine::Vec3 position = transform().position();
-    PoolScrapsDynamic::SpawnScrapsWithForce(position, scrapList, transform().lossyScale().x);
-    if (objectType == Type::Car) Pool::Animate(Pool::Particles::explosionRed, position);
+    effects->ThrowScraps(position, scrapList, transform().lossyScale().x);
+    if (objectType == Type::Car) effects->Explode(position);
 }

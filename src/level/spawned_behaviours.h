@@ -3,8 +3,8 @@
 // an object without one is spawned all the same, only its behaviour is not set up.
 #pragma once
 
-#include "combat/collectible_item_type.h"
 #include "engine/core/event.h"
+#include "level/collectible_item_type.h"
 
 #include <span>
 #include <string>

@@ -9,7 +9,7 @@
 #include "progress/fuel_readout.h"
 #include "progress/fuel_tuning.h"
 #include "progress/progress.h"
-#include "services/local_notifications.h"
+#include "progress/progress_outlets.h"
 
 #include <algorithm>
 #include <cmath>
@@ -73,7 +73,8 @@ void GameEnergy::Awake() {
         barrel.volume = static_cast<float>(stored.energy);  // a stored total above the maximum stays whole
     restoreTime = static_cast<float>(energyConfig.restoreTime) * 60.0f;
     if (barrel.maxVolume <= barrel.Volume())
-        LocalNotifications::Clear(Progress::notifications().GetNotificationId(notificationName));
+        if (ProgressOutlets* outlets = ProgressOutlets::current())
+            outlets->ClearNotification(Progress::notifications().GetNotificationId(notificationName));
 }
 
 // Taking and adding.
@@ -174,15 +175,15 @@ void GameEnergy::AddNotificationOfFullBarrel(bool changed) {
         self.SetLastAddedDate(now - (now - self.lastAddedDate()));
     }
     Progress::Notifications& filed = Progress::notifications();
-    LocalNotifications::Clear(filed.GetNotificationId(notificationName));
+    ProgressOutlets* outlets = ProgressOutlets::current();
+    if (outlets) outlets->ClearNotification(filed.GetNotificationId(notificationName));
     filed.Remove(notificationName);
 
     const double left = Seconds(self.nextFullBarrel() - Now()).count();
-    if (left <= 0 || isEnergyFull()) return;
-    const int id = LocalNotifications::ScheduleLocalNotification(
-        LocalNotifications::kFullBarrelId, "Dustrun",
-        engine::Engine::Get().localization().Get("Your fuel has refilled in Dustrun. Let's go race!"), static_cast<int>(left), true,
-        false);
+    if (left <= 0 || isEnergyFull() || !outlets) return;
+    const int id = outlets->ScheduleLocalNotification(
+        kFullBarrelNotificationId, "Dustrun",
+        engine::Engine::Get().localization().Get("Your fuel has refilled in Dustrun. Let's go race!"), static_cast<int>(left));
     filed.Add(id, std::string(notificationName));
 }
 

@@ -50,6 +50,8 @@ public:
 
     static constexpr std::string_view dateFormat = "yyyy.dd.MM HH:mm:ss";
     static constexpr std::string_view notificationName = "BarrelNotification";
+    // The reminder's channel: "channel3".
+    static constexpr int kFullBarrelNotificationId = 3;
     static constexpr std::string_view kObjectName = "_energy";
 
     // The on-screen fuel read-out (debug).

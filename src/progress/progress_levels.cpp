@@ -3,7 +3,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "progress/progress_dates.h"
-#include "services/analytics_manager.h"
+#include "progress/progress_outlets.h"
 
 namespace {
 
@@ -65,8 +65,10 @@ void Levels::SendRetention() {
             break;
         }
     }
-    AnalyticsManager::LogRetention(day);
-    AnalyticsManager::LogRollingRetention(static_cast<int>(retention.size()));
+    if (ProgressOutlets* outlets = ProgressOutlets::current()) {
+        outlets->LogRetention(day);
+        outlets->LogRollingRetention(static_cast<int>(retention.size()));
+    }
 }
 
 DateTime Levels::DefaultTakeDate() {

@@ -2,7 +2,7 @@
 // The game reads none of them; they are kept so those files still have a type to read into.
 #pragma once
 
-#include "level/serializable_classes.h"
+#include "progress/serializable_classes.h"
 
 #include <array>
 #include <string_view>

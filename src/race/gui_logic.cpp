@@ -4,7 +4,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/singleton.h"
-#include "game/game.h"
+#include "game/flow/game.h"
 #include "level/level_generator.h"
 #include "progress/progress.h"
 #include "race/gui_view.h"

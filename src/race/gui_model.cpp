@@ -2,7 +2,7 @@
 
 #include "audio/audio.h"
 #include "engine/core/engine.h"
-#include "game/game.h"
+#include "game/flow/game.h"
 #include "progress/game_energy.h"
 #include "race/i_gui_view.h"
 #include "services/advert_wrapper.h"

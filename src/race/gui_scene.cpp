@@ -13,7 +13,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_factory.h"
-#include "game/string_extensions.h"
+#include "game/flow/string_extensions.h"
 #include "race/gui_booster_panel_scene.h"
 #include "race/gui_fly_icon.h"
 #include "race/gui_logic.h"

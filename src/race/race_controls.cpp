@@ -2,7 +2,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
-#include "game/game.h"
+#include "game/flow/game.h"
 #include "race/gui_logic.h"
 #include "race/i_gui_container.h"
 #include "race/i_gui_controlls_messenger.h"

@@ -4,7 +4,6 @@
 // race's three coin counters, and at the driver's death credits them and ends the race.
 #pragma once
 
-#include "combat/collectible_item_type.h"
 #include "combat/enemy_race.h"
 #include "combat/world_race.h"
 #include "engine/core/component.h"
@@ -12,6 +11,7 @@
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
 #include "engine/core/vector.h"
+#include "level/collectible_item_type.h"
 #include "level/race_events.h"
 
 #include <functional>
@@ -110,7 +110,7 @@ public:
     void BuyRevive();
     // The main boss died: the campaign is won.
     void EndGame() override;
-    void OnPlayerHouseState(bool RunIn) { playerInHouse = RunIn; }
+    void OnPlayerHouseState(bool RunIn) override { playerInHouse = RunIn; }
     bool IsPlayerInHouse() const { return playerInHouse; }
 
     engine::Event<>& ReviveEvent() override { return reviveEvent; }

@@ -1,7 +1,7 @@
 // The race's coin counters and what pick-ups and kill rewards do.
 #include "audio/audio.h"
 #include "combat/player_controller.h"
-#include "meta/game_center.h"
+#include "meta/achievements/game_center.h"
 #include "progress/progress.h"
 #include "race/gui_logic.h"
 #include "race/race_logic.h"

@@ -1,7 +1,7 @@
 // The race's one revive: the helicopter brings the car back, paid with a booster or with the coins.
 #include "audio/audio.h"
 #include "combat/player_controller.h"
-#include "combat/pool.h"
+#include "combat/shared/pool.h"
 #include "race/gui_logic.h"
 #include "race/race_logic.h"
 

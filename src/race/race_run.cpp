@@ -5,7 +5,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/ui/text.h"
-#include "game/game.h"
+#include "game/flow/game.h"
 #include "progress/game_energy.h"
 #include "progress/progress.h"
 #include "race/gui_logic.h"

@@ -5,7 +5,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_factory.h"
-#include "game/string_extensions.h"
+#include "game/flow/string_extensions.h"
 #include "race/gui_logic.h"
 #include "race/gui_view.h"
 #include "race/i_gui_container.h"

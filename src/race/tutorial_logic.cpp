@@ -4,7 +4,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/singleton.h"
-#include "game/game.h"
+#include "game/flow/game.h"
 #include "progress/progress.h"
 #include "race/gui_logic.h"
 #include "race/i_gui_container.h"

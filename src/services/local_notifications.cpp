@@ -2,6 +2,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/core/singleton.h"
 #include "progress/progress.h"
 #include "services/in_memory_notification_service.h"
 
@@ -13,10 +14,12 @@
 
 namespace {
 
-std::unique_ptr<NotificationService>& Installed() {
-    static std::unique_ptr<NotificationService> service = std::make_unique<InMemoryNotificationService>();
-    return service;
-}
+// The running engine's platform service: the in-memory one unless another is set.
+struct InstalledService {
+    std::unique_ptr<NotificationService> service = std::make_unique<InMemoryNotificationService>();
+};
+
+std::unique_ptr<NotificationService>& Installed() { return engine::OwnedSingleton<InstalledService>().service; }
 
 std::string DateText(engine::DateTime date) {
     return fmt::format("{:%Y-%m-%d %H:%M:%S}", std::chrono::floor<std::chrono::seconds>(date));

@@ -13,7 +13,6 @@ class LocalNotifications {
 public:
     static constexpr std::array<int, 10> kChannelNumbers{0, 1, 2, 3, 10, 11, 12, 13, 101, 102};
     static constexpr int kDailyBonusId = 1;
-    static constexpr int kFullBarrelId = 3;
 
     // Registers the channels, listens for deliveries and cancels everything an earlier run scheduled.
     static void InitAndroid();

@@ -1,7 +1,7 @@
 #include "ui/loop_anim.h"
 
 #include "engine/animation/animator.h"
-#include "game/game.h"
+#include "game/flow/game.h"
 
 void LoopAnim::OnEnable() {
     Apply();

@@ -1,10 +1,10 @@
 #include "vehicle/boosters_manager.h"
 
-#include "combat/pool.h"
+#include "combat/shared/pool.h"
 #include "engine/core/game_object.h"
 #include "engine/core/singleton.h"
 #include "engine/physics/physics_2d.h"
-#include "game/game.h"
+#include "game/flow/game.h"
 #include "progress/progress.h"
 #include "vehicle/car_controller.h"
 #include "vehicle/ground_height.h"

@@ -2,8 +2,8 @@
 // car with the kill after each threshold.
 #pragma once
 
-#include "combat/enemy_type.h"
-#include "combat/pool_objects.h"
+#include "combat/shared/enemy_type.h"
+#include "combat/shared/pool_objects.h"
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/core/vector.h"

@@ -1,9 +1,9 @@
 #include "vehicle/car_controller.h"
 
 #include "audio/audio_action.h"
-#include "combat/item_base.h"
-#include "combat/pool.h"
-#include "combat/rockets_pool.h"
+#include "combat/shared/item_base.h"
+#include "combat/shared/pool.h"
+#include "combat/shared/rockets_pool.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -12,7 +12,7 @@
 #include "progress/car_data.h"
 #include "progress/cars_values.h"
 #include "progress/config.h"
-#include "race/bar.h"
+#include "ui/bar.h"
 #include "vehicle/berserker_effect.h"
 #include "vehicle/raptor.h"
 

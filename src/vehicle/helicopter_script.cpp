@@ -1,12 +1,12 @@
 #include "vehicle/helicopter_script.h"
 
 #include "audio/audio.h"
-#include "combat/pool.h"
+#include "combat/shared/pool.h"
 #include "engine/animation/animation.h"
 #include "engine/core/game_object.h"
 #include "engine/physics/physics_2d.h"
 #include "engine/physics/rigidbody_2d.h"
-#include "game/game.h"
+#include "game/flow/game.h"
 #include "vehicle/car_controller.h"
 #include "vehicle/ground_height.h"
 

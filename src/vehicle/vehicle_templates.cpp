@@ -10,9 +10,7 @@
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
-#include "combat/player_controller.h"
-#include "combat/zor_template.h"
-#include "race/bar.h"
+#include "ui/bar.h"
 #include "vehicle/berserker_effect.h"
 #include "vehicle/car_controller.h"
 #include "vehicle/collision_event.h"
@@ -62,7 +60,7 @@ constexpr Shape kShapes[kVehicleCount] = {
     {"hull_bike", {2.1f, 0.5f}, {0, 0.1f}, "wheel", 0.5f, 0.85f, 0.85f, {-0.5f, 0.55f}, {0.2f, -0.15f}, kCarScale, kDriverScale},
     {"hull_jet", {3.4f, 0.6f}, {0, 0.1f}, "wheel", 0.45f, 1.4f, 0.85f, {-0.6f, 0.6f}, {0.6f, -0.17f}, kCarScale, kDriverScale},
     {"hull_beast", {2.5f, 0.8f}, {0, 0.2f}, "foot", 0.5f, 0.8f, 1.0f, {-0.7f, 0.9f}, {-0.1f, -0.04f}, kBeastScale,
-     PlayerController::kBeastRiderSeatScale},
+     kBeastRiderSeatScale},
 };
 
 constexpr int kRiddenBeast = 4;
@@ -176,7 +174,7 @@ void Beast(GameObject* car, float scale) {
     raptor->animator = animator;
 }
 
-GameObject* Car(int index) {
+GameObject* Car(int index, const VehicleRider& rider) {
     const Shape& shape = kShapes[index];
     auto* car = GameObject::Create(std::string(kCarTemplatePrefix) + std::to_string(index));
     car->SetLayer(engine::Physics2D::NameToLayer("Car"));
@@ -198,7 +196,7 @@ GameObject* Car(int index) {
     Wheel(car, "Wheel_Front", shape, 1);
     Turret(car, shape);
 
-    if (GameObject* zor = BuildZor(car, car->name())) {
+    if (GameObject* zor = rider ? rider(car, car->name()) : nullptr) {
         zor->transform().SetLocalPosition({shape.seatAt * shape.scale, 0});
         zor->transform().SetLocalScale({shape.driverScale, shape.driverScale});
     }
@@ -297,9 +295,10 @@ float RideHeight(int vehicle) {
     return (shape.wheelDrop + shape.wheelRadius) * shape.scale;
 }
 
-void RegisterVehicleTemplates() {
+void RegisterVehicleTemplates(VehicleRider rider) {
     engine::TemplateRegistry& templates = engine::Engine::Get().templates();
-    for (int i = 0; i < kVehicleCount; ++i) templates.Register(std::string(kCarTemplatePrefix) + std::to_string(i), [i] { return Car(i); });
+    for (int i = 0; i < kVehicleCount; ++i)
+        templates.Register(std::string(kCarTemplatePrefix) + std::to_string(i), [i, rider] { return Car(i, rider); });
     templates.Register(Bar::kTemplateName, BarObject);
     templates.Register(HelicopterScript::kTemplateName, HelicopterObject);
     templates.Register(kInCarTriggerTemplate, InCarTriggerObject);

@@ -4,9 +4,9 @@
 
 #include "combat/player_controller.h"
 #include "engine/ui/button.h"
-#include "game/game.h"
+#include "game/flow/game.h"
+#include "game/flow/run_options.h"
 #include "game/game_scenes.h"
-#include "game/run_options.h"
 #include "race/gui_logic.h"
 #include "race/gui_view.h"
 #include "race/race_logic.h"

@@ -19,7 +19,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/sound/sound_output.h"
 #include "game/entrance.h"
-#include "game/game.h"
+#include "game/flow/game.h"
 #include "game/game_scenes.h"
 #include "level/enemy_holder.h"
 #include "level/level_generator.h"

@@ -4,8 +4,8 @@
 #include "campaign_fixture.h"
 #include "combat/boss_controller.h"
 #include "combat/enemy_controller.h"
-#include "combat/item_base.h"
-#include "combat/rockets_pool.h"
+#include "combat/shared/item_base.h"
+#include "combat/shared/rockets_pool.h"
 #include "progress/progress.h"
 #include "vehicle/car_controller.h"
 

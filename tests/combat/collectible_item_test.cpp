@@ -1,4 +1,5 @@
 #include "combat/collectible_item.h"
+#include "combat/zor_template.h"
 #include "engine/physics/circle_collider_2d.h"
 #include "vehicle/car_controller.h"
 #include "vehicle/vehicle_templates.h"
@@ -79,7 +80,7 @@ TEST_F(CollectibleTest, CarAndDriverTouchingInOneStepTakeItOnceAndOthersNotAtAll
 
 // The car's hull rides above its wheels: a coin row at wheel height is the car's all the same.
 TEST_F(CollectibleTest, TheCarTakesCoinsItsWheelsRunThrough) {
-    RegisterVehicleTemplates();
+    RegisterVehicleTemplates(BuildZor);
     Ground({{-50, 0}, {200, 0}});
     auto* car = engine().templates().Instantiate("Car_0", {0, 3, 0})->GetComponent<CarController>();
     car->Init(0);

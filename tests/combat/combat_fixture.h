@@ -4,8 +4,8 @@
 
 #include "audio/audio_action_manager.h"
 #include "combat/damage_info.h"
-#include "combat/pool_templates.h"
 #include "combat/projectile_templates.h"
+#include "combat/shared/pool_templates.h"
 #include "engine/core/game_object.h"
 #include "engine/engine_fixture.h"
 #include "engine/physics/box_collider_2d.h"

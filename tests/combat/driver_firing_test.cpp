@@ -1,5 +1,5 @@
-#include "combat/item_base.h"
-#include "combat/rockets_pool.h"
+#include "combat/shared/item_base.h"
+#include "combat/shared/rockets_pool.h"
 #include "driver_fixture.h"
 #include "engine/animation/animator.h"
 

@@ -1,5 +1,5 @@
 #include "combat/enemy_gun.h"
-#include "combat/rockets_pool.h"
+#include "combat/shared/rockets_pool.h"
 #include "enemy_fixture.h"
 
 #include <cmath>

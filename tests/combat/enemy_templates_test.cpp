@@ -4,10 +4,10 @@
 #include "combat/boss_controller.h"
 #include "combat/enemy_gun.h"
 #include "combat/pilots_script.h"
-#include "combat/pool_scraps_dynamic.h"
+#include "combat/shared/pool_scraps_dynamic.h"
+#include "enemy_fixture.h"
 #include "engine/animation/animation.h"
 #include "engine/render/sprite_renderer.h"
-#include "enemy_fixture.h"
 
 #include <set>
 #include <string>

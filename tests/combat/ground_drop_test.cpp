@@ -2,7 +2,7 @@
 // over a gap it stays where it was dropped.
 #include "combat/collectible_item.h"
 #include "combat/ground_drop.h"
-#include "combat/pool.h"
+#include "combat/shared/pool.h"
 #include "world_fixture.h"
 
 #include <gtest/gtest.h>

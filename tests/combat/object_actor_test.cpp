@@ -1,4 +1,5 @@
 #include "combat/object_actor.h"
+#include "combat/zor_template.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/sound/sound_output.h"
@@ -133,7 +134,7 @@ TEST_F(ObstacleTest, RunningIntoItBreaksItAndWoundsOrKillsWhoeverHitIt) {
 }
 
 TEST_F(ObstacleTest, ACarRammingItLosesItsDamageLessTheRamShareAndBreaksIt) {
-    RegisterVehicleTemplates();
+    RegisterVehicleTemplates(BuildZor);
     Ground({{-50, 0}, {200, 0}});
     auto* car = engine().templates().Instantiate("Car_0", {0, 2, 0})->GetComponent<CarController>();
     car->Init(0);
@@ -154,7 +155,7 @@ TEST_F(ObstacleTest, ACarRammingItLosesItsDamageLessTheRamShareAndBreaksIt) {
 // At their size in the world, set on the road as an author sets them: centred half their drawn
 // height above it.
 TEST_F(ObstacleTest, TheCarBreaksACrateOnTheRoadAndAMetalBlockStopsIt) {
-    RegisterVehicleTemplates();
+    RegisterVehicleTemplates(BuildZor);
     Ground({{-50, 0}, {200, 0}});
     for (const char* name : {"Obj_Wood_Crate", "Obj_Metal_Block"}) {
         SCOPED_TRACE(name);

@@ -1,4 +1,4 @@
-#include "combat/pool.h"
+#include "combat/shared/pool.h"
 #include "combat_fixture.h"
 #include "engine/render/sprite_renderer.h"
 

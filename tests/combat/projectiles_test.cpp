@@ -1,6 +1,6 @@
-#include "combat/item_base.h"
-#include "combat/pool.h"
-#include "combat/rockets_pool.h"
+#include "combat/shared/item_base.h"
+#include "combat/shared/pool.h"
+#include "combat/shared/rockets_pool.h"
 #include "combat_fixture.h"
 
 #include <gtest/gtest.h>

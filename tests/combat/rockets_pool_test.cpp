@@ -1,5 +1,5 @@
-#include "combat/item_base.h"
-#include "combat/rockets_pool.h"
+#include "combat/shared/item_base.h"
+#include "combat/shared/rockets_pool.h"
 #include "combat_fixture.h"
 
 #include <gtest/gtest.h>

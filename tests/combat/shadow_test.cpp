@@ -1,5 +1,5 @@
-#include "combat/shadow.h"
-#include "combat/shadow_pool.h"
+#include "combat/shared/shadow.h"
+#include "combat/shared/shadow_pool.h"
 #include "combat_fixture.h"
 #include "engine/render/sprite_renderer.h"
 

@@ -2,8 +2,8 @@
 // world-object templates, the effect and scrap pools, and bodies that touch things.
 #pragma once
 
-#include "combat/pool.h"
-#include "combat/pool_scraps_dynamic.h"
+#include "combat/shared/pool.h"
+#include "combat/shared/pool_scraps_dynamic.h"
 #include "combat/world_object_templates.h"
 #include "combat/world_race.h"
 #include "combat_fixture.h"
@@ -22,9 +22,11 @@ public:
     void SetCanRevive(bool can) override { canRevive.push_back(can); }
     bool IsCarDead() const override { return carDead; }
     engine::GameObject* CarObject() const override { return car; }
+    void OnPlayerHouseState(bool runIn) override { inHouse.push_back(runIn); }
 
     std::vector<std::pair<CollectibleItemType, int>> collected;
     std::vector<bool> canRevive;
+    std::vector<bool> inHouse;
     engine::Event<> revive;
     bool carDead = false;
     engine::GameObject* car = nullptr;

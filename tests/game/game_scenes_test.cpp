@@ -1,8 +1,8 @@
 // The game's one registration pass on a fresh engine: every name the game loads by name is
 // there, and no subsystem registers another's templates (which would be refused with an error).
 #include "combat/enemy_templates.h"
-#include "combat/pool.h"
 #include "combat/projectile_templates.h"
+#include "combat/shared/pool.h"
 #include "combat/world_object_templates.h"
 #include "engine/engine_fixture.h"
 #include "game/game_scenes.h"

@@ -1,7 +1,7 @@
 #include "engine/engine_fixture.h"
 
 #include "engine/render/sprite_renderer.h"
-#include "game/layer_setter.h"
+#include "game/flow/layer_setter.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "combat/collectible_item.h"
+#include "combat/position_saver.h"
 #include "combat/world_fixture.h"
-#include "game/position_saver.h"
 
 #include <gtest/gtest.h>
 

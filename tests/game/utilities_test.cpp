@@ -2,7 +2,7 @@
 #include "engine/engine_fixture.h"
 
 #include "game/entrance.h"
-#include "game/utilities.h"
+#include "game/flow/utilities.h"
 
 namespace {
 

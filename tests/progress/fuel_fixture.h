@@ -1,5 +1,5 @@
 // The fuel store on a manual clock: 3-minute units in a barrel of 50, starts costing 5 and 10,
-// reminders kept by the in-memory notification service.
+// reminders sent through the services to the in-memory notification service.
 #pragma once
 
 #include "progress/fuel_clock_text.h"
@@ -8,6 +8,7 @@
 #include "progress_fixture.h"
 #include "services/in_memory_notification_service.h"
 #include "services/local_notifications.h"
+#include "services/service_outlets.h"
 
 #include <chrono>
 #include <memory>
@@ -22,6 +23,7 @@ protected:
         auto service = std::make_unique<InMemoryNotificationService>();
         notifications_ = service.get();
         LocalNotifications::SetService(std::move(service));
+        ServiceOutlets::Plug();
         PriceConfig::Energy& rules = PriceConfig::instance().energy;
         rules.maxValue = 50;
         rules.eachStart = 5;

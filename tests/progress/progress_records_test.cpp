@@ -2,6 +2,7 @@
 
 #include "engine/xml/xml.h"
 #include "services/analytics_manager.h"
+#include "services/service_outlets.h"
 
 #include <chrono>
 
@@ -102,6 +103,7 @@ TEST_F(ProgressRecordsTest, LastAvailablePackAndLevel) {
 }
 
 TEST_F(ProgressRecordsTest, RetentionIsSentOncePerDay) {
+    ServiceOutlets::Plug();
     std::vector<std::string> reports;
     const engine::Subscription reported = AnalyticsManager::onEvent.Subscribe(
         [&](const AnalyticsRecord& r) { reports.push_back(std::string(r.category) + " " + std::string(r.label)); });

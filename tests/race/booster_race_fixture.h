@@ -3,7 +3,7 @@
 #pragma once
 
 #include "combat/player_controller.h"
-#include "combat/pool.h"
+#include "combat/shared/pool.h"
 #include "engine/render/camera.h"
 #include "engine/ui/button.h"
 #include "progress/progress.h"

@@ -5,7 +5,7 @@
 
 #include "audio/audio.h"
 #include "engine/ui/button.h"
-#include "game/game.h"
+#include "game/flow/game.h"
 #include "progress/game_energy.h"
 
 #include <string>

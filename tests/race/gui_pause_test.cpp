@@ -2,7 +2,7 @@
 
 #include "audio/audio.h"
 #include "engine/ui/button.h"
-#include "game/game.h"
+#include "game/flow/game.h"
 #include "services/analytics_manager.h"
 
 #include <string>

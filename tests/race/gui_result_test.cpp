@@ -1,7 +1,7 @@
 #include "gui_fixture.h"
 
 #include "engine/ui/slider.h"
-#include "game/game.h"
+#include "game/flow/game.h"
 
 #include <string>
 #include <vector>

@@ -5,7 +5,7 @@
 #include "engine/prefs/preferences.h"
 #include "engine/render/camera.h"
 #include "engine/xml/xml.h"
-#include "game/game.h"
+#include "game/flow/game.h"
 #include "progress/progress.h"
 #include "race/idle_race.h"
 #include "race/race_logic.h"

@@ -4,7 +4,7 @@
 #include "engine/physics/box_collider_2d.h"
 #include "engine/physics/physics_2d.h"
 #include "engine/render/camera.h"
-#include "game/game.h"
+#include "game/flow/game.h"
 #include "race/idle_race.h"
 #include "race/race_logic.h"
 #include "race/touch_mover.h"

@@ -2,7 +2,7 @@
 // back until the repair and the berserker are on the car.
 #include "booster_race_fixture.h"
 
-#include "game/game.h"
+#include "game/flow/game.h"
 
 #include <string>
 

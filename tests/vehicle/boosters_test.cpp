@@ -1,8 +1,8 @@
 #include "car_fixture.h"
 
-#include "combat/pool.h"
+#include "combat/shared/pool.h"
 #include "engine/physics/box_collider_2d.h"
-#include "game/game.h"
+#include "game/flow/game.h"
 #include "vehicle/berserker_effect.h"
 #include "vehicle/boosters_manager.h"
 

@@ -3,8 +3,9 @@
 #pragma once
 
 #include "audio/audio_action_manager.h"
-#include "combat/pool_templates.h"
 #include "combat/projectile_templates.h"
+#include "combat/shared/pool_templates.h"
+#include "combat/zor_template.h"
 #include "engine/core/engine.h"
 #include "engine/engine_fixture.h"
 #include "engine/physics/edge_collider_2d.h"
@@ -26,7 +27,7 @@ protected:
         engine::PhysicsWorld::Create(engine::PhysicsWorldDef{});
         RegisterPoolTemplates();
         RegisterProjectileTemplates();
-        RegisterVehicleTemplates();
+        RegisterVehicleTemplates(BuildZor);
     }
 
     static constexpr float kDrop = 0.2f;

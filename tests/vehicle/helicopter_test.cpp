@@ -2,8 +2,8 @@
 // repaired on its wheels, whatever the ground's height and the vehicle's size.
 #include "car_fixture.h"
 
-#include "combat/pool.h"
-#include "game/game.h"
+#include "combat/shared/pool.h"
+#include "game/flow/game.h"
 #include "vehicle/helicopter_script.h"
 
 namespace {

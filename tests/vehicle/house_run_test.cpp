@@ -5,7 +5,6 @@
 #include "combat/world_fixture.h"
 #include "engine/physics/box_collider_2d.h"
 #include "engine/physics/rigidbody_2d.h"
-#include "race/race_logic.h"
 #include "test_track.h"
 
 namespace {
@@ -24,9 +23,7 @@ protected:
 
 TEST_P(HouseRunTest, OutAtTheHouseThroughItFiringAndBackIn) {
     const int vehicle = GetParam();
-    // A race controller that is never started: it only keeps the in-house flag.
-    auto* raceLogic = engine::GameObject::Create("RaceLogic")->AddComponent<RaceLogic>();
-    raceLogic->SetEnabled(false);
+    // Hears the driver's reports of running into and out of the house.
     WorldRaceRecorder race;
     TestTrack::Build();
     const TestTrack::House house = TestTrack::BuildHouse();
@@ -68,7 +65,7 @@ TEST_P(HouseRunTest, OutAtTheHouseThroughItFiringAndBackIn) {
             if (at > (TestTrack::kHouseStart + TestTrack::kHouseEnd) / 2) house.carSpawn->SetActive(true);
             footScale = driver->transform().localScale().x;
             fitsOnFoot = fitsOnFoot && FitsHisSize(*driver);
-            inHouseWhileOut = inHouseWhileOut && raceLogic->IsPlayerInHouse();
+            inHouseWhileOut = inHouseWhileOut && !race.inHouse.empty() && race.inHouse.back();
         }
         Frames(1);
     }
@@ -90,7 +87,8 @@ TEST_P(HouseRunTest, OutAtTheHouseThroughItFiringAndBackIn) {
     EXPECT_EQ(driver->gameObject().parent(), &car->gameObject());
     EXPECT_TRUE(car->Enabled());
     EXPECT_TRUE(inHouseWhileOut);
-    EXPECT_FALSE(raceLogic->IsPlayerInHouse());
+    ASSERT_FALSE(race.inHouse.empty());
+    EXPECT_FALSE(race.inHouse.back()) << "out of the house at the end";
     EXPECT_FLOAT_EQ(driver->transform().localScale().x, seated.x) << "seated at his size again, vehicle " << vehicle;
     EXPECT_GT(car->transform().position().x, TestTrack::kCarInX + 15) << "and drives on, vehicle " << vehicle;
     EXPECT_GT(car->transform().position().y, 0) << "vehicle " << vehicle;

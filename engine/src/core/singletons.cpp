@@ -1,6 +1,7 @@
 #include "engine/core/singletons.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace engine {
 
@@ -27,7 +28,9 @@ Singletons::Slot* Singletons::FindSlot(Key key) {
 
 Singletons::Slot& Singletons::SlotFor(Key key) {
     if (Slot* slot = FindSlot(key)) return *slot;
-    return slots_.emplace_back(Slot{key});
+    Slot slot;
+    slot.key = key;
+    return slots_.emplace_back(std::move(slot));
 }
 
 }  // namespace engine

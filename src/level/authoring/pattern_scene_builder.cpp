@@ -10,7 +10,7 @@
 #include "engine/render/sprite_animation.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/terrain/hill_segment.h"
-#include "level/authoring/authored_behaviours.h"
+#include "level/authored_behaviours.h"
 #include "level/authoring/authored_pattern.h"
 #include "level/authoring/pattern_source.h"
 #include "level/collider_shapes.h"

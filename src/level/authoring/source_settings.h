@@ -3,10 +3,10 @@
 #pragma once
 
 #include "audio/audio.h"
-#include "combat/collectible_item_type.h"
-#include "combat/pool_particles.h"
 #include "engine/core/vector.h"
+#include "level/collectible_item_type.h"
 #include "level/game_node_collider.h"
+#include "level/pool_particles.h"
 
 #include <optional>
 #include <string>

@@ -78,7 +78,7 @@ private:
     using Key = const void*;
     using Owner = std::unique_ptr<void, void (*)(void*)>;
     struct Slot {
-        Key key;
+        Key key = nullptr;
         void* bound = nullptr;
         ObjectHandle owner;  // while it resolves, `bound` is alive
         Owner owned{nullptr, [](void*) {}};

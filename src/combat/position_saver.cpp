@@ -1,4 +1,4 @@
-#include "game/position_saver.h"
+#include "combat/position_saver.h"
 
 #include "combat/collectible_item.h"
 #include "engine/core/game_object.h"

@@ -1,4 +1,4 @@
-#include "combat/shadow_pool.h"
+#include "combat/shared/shadow_pool.h"
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"

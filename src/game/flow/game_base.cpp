@@ -1,4 +1,4 @@
-#include "game/game_base.h"
+#include "game/flow/game_base.h"
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"

@@ -1,4 +1,4 @@
-#include "game/utilities.h"
+#include "game/flow/utilities.h"
 
 #include "engine/core/engine.h"
 #include "engine/core/singleton.h"

@@ -1,6 +1,6 @@
-#include "combat/rockets_pool.h"
+#include "combat/shared/rockets_pool.h"
 
-#include "combat/item_base.h"
+#include "combat/shared/item_base.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"

@@ -1,5 +1,6 @@
-#include "combat/pool_scraps_dynamic.h"
+#include "combat/shared/pool_scraps_dynamic.h"
 
+#include "combat/shared/pool_death_effects.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -22,6 +23,7 @@ PoolScrapsDynamic* PoolScrapsDynamic::current() { return engine::FindSingleton<P
 
 void PoolScrapsDynamic::Awake() {
     engine::BindSingletonIfNone(this);
+    PoolDeathEffects::Offer();
     random_ = engine::Random(engine::Engine::Get().seeds().NextSeed());
     shapePoints_.reserve(16);
 }

@@ -1,4 +1,4 @@
-#include "game/string_extensions.h"
+#include "game/flow/string_extensions.h"
 
 #include "engine/core/engine.h"
 #include "engine/localization/localization.h"

@@ -4,8 +4,8 @@
 
 #include "engine/core/event.h"
 #include "engine/core/ref.h"
-#include "game/game_base.h"
-#include "game/game_state.h"
+#include "game/flow/game_base.h"
+#include "game/flow/game_state.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "race/bar.h"
+#include "ui/bar.h"
 
 #include "engine/core/game_object.h"
 #include "engine/render/sprite_renderer.h"

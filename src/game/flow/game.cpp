@@ -1,15 +1,15 @@
-#include "game/game.h"
+#include "game/flow/game.h"
 
 #include "audio/audio.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/singleton.h"
-#include "game/entrance.h"
-#include "game/quit_game.h"
-#include "meta/achievements_manager.h"
-#include "meta/game_center.h"
 #include "engine/prefs/preferences.h"
+#include "game/flow/entrance_settings.h"
+#include "game/flow/quit_game.h"
+#include "meta/achievements/achievements_manager.h"
+#include "meta/achievements/game_center.h"
 #include "progress/price_config.h"
 #include "progress/progress.h"
 #include "services/analytics_manager.h"
@@ -156,7 +156,7 @@ void Game::LoadLevel(GameScene scene) {
     game.p_currentScene = scene;
     GameScene toLoad = scene;
     if (scene == GameScene::Trip || scene == GameScene::TripEndless) {
-        Entrance::SetLevelType(scene);
+        EntranceSettings::SetLevelType(scene);
         toLoad = GameScene::Trip;
     }
     game.LoadLevelByName(std::string(SceneName(toLoad)));

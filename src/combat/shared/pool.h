@@ -2,9 +2,9 @@
 // and shown by identifier or template name.
 #pragma once
 
-#include "combat/pool_base.h"
-#include "combat/pool_objects.h"
-#include "combat/pool_particles.h"
+#include "combat/shared/pool_base.h"
+#include "combat/shared/pool_objects.h"
+#include "level/pool_particles.h"
 
 #include <optional>
 #include <string>

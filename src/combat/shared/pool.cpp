@@ -1,5 +1,6 @@
-#include "combat/pool.h"
+#include "combat/shared/pool.h"
 
+#include "combat/shared/pool_death_effects.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/singleton.h"
@@ -81,6 +82,7 @@ Pool* Pool::current() { return engine::FindSingleton<Pool>(); }
 
 void Pool::Awake() {
     PoolBase::Awake();
+    PoolDeathEffects::Offer();
     scratchRenderers_.reserve(16);
     // A pool that came with the scene is the pool unless one is already made.
     if (Pool* bound = engine::FindSingleton<Pool>(); bound && bound != this) return;

@@ -1,4 +1,4 @@
-#include "combat/pool_base.h"
+#include "combat/shared/pool_base.h"
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"

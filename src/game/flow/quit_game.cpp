@@ -1,7 +1,7 @@
-#include "game/quit_game.h"
+#include "game/flow/quit_game.h"
 
 #include "engine/core/engine.h"
-#include "game/game.h"
+#include "game/flow/game.h"
 #include "services/android_toast_notification.h"
 
 void QuitGame::Update() {

@@ -1,5 +1,5 @@
 #include "engine/engine_fixture.h"
-#include "meta/game_center.h"
+#include "meta/achievements/game_center.h"
 #include "services/game_service.h"
 
 #include <gtest/gtest.h>

@@ -4,8 +4,8 @@
 // multipliers of an authored enemy.
 #pragma once
 
-#include "combat/collectible_item_type.h"
 #include "engine/core/component.h"
+#include "level/collectible_item_type.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "game/run_options.h"
+#include "game/flow/run_options.h"
 
 RunOptions& RunOptions::current() {
     static RunOptions options;

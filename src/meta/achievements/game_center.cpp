@@ -1,8 +1,8 @@
-#include "meta/game_center.h"
+#include "meta/achievements/game_center.h"
 
 #include "engine/core/singleton.h"
-#include "meta/achievements_manager.h"
-#include "meta/score_manager.h"
+#include "meta/achievements/achievements_manager.h"
+#include "meta/achievements/score_manager.h"
 #include "services/game_service.h"
 
 GameCenter& GameCenter::Instance() { return engine::OwnedSingleton<GameCenter>(); }

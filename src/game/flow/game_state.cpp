@@ -1,4 +1,4 @@
-#include "game/game_state.h"
+#include "game/flow/game_state.h"
 
 #include <array>
 

@@ -1,8 +1,8 @@
-#include "combat/pool_templates.h"
+#include "combat/shared/pool_templates.h"
 
-#include "combat/pool.h"
-#include "combat/pool_scraps_dynamic.h"
-#include "combat/shadow_pool.h"
+#include "combat/shared/pool.h"
+#include "combat/shared/pool_scraps_dynamic.h"
+#include "combat/shared/shadow_pool.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/physics/box_collider_2d.h"

@@ -1,6 +1,6 @@
-#include "combat/shadow.h"
+#include "combat/shared/shadow.h"
 
-#include "combat/shadow_pool.h"
+#include "combat/shared/shadow_pool.h"
 #include "engine/core/game_object.h"
 #include "engine/physics/physics_2d.h"
 #include "engine/render/mesh_renderer.h"

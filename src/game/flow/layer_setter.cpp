@@ -1,4 +1,4 @@
-#include "game/layer_setter.h"
+#include "game/flow/layer_setter.h"
 
 #include "engine/core/game_object.h"
 #include "engine/render/renderer.h"

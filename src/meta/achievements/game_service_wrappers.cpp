@@ -1,5 +1,5 @@
-#include "meta/achievements_manager.h"
-#include "meta/score_manager.h"
+#include "meta/achievements/achievements_manager.h"
+#include "meta/achievements/score_manager.h"
 #include "services/game_service.h"
 
 void AchievementsManager::ShowAchievements() { GameService::Current().ShowAchievements(); }
