@@ -1,8 +1,7 @@
-// Whether data files may come from the local cache, and the server the authoring tools talk to.
-// An authored settings object ("ConfigSettings" under the settings assets), loaded once.
+// Whether data files may come from the local cache, and the server the authoring tools talk to
+// (their requests are made by CreateRequest, in the tools' library). An authored settings object
+// ("ConfigSettings" under the settings assets), loaded once.
 #pragma once
-
-#include "progress/ftp_request.h"
 
 #include <string>
 #include <string_view>
@@ -22,10 +21,6 @@ struct ConfigSettings {
 
     // Loaded on first use; a fresh one when the asset is missing or damaged.
     static ConfigSettings& Instance();
-
-    // A request for httpAddress + fileName, on the file-transfer protocol at its default port,
-    // logged in with username and password, passive, byte for byte, without keep-alive.
-    FtpRequest CreateRequest(std::string_view webRequestMethod, std::string_view fileName) const;
 
     template <class V>
     void Visit(V& v) {

@@ -1,4 +1,4 @@
-#include "progress/ftp_list_detail.h"
+#include "progress/transfer/ftp_list_detail.h"
 
 #include "engine/core/engine.h"
 

@@ -1,5 +1,5 @@
 #include "engine/engine_fixture.h"
-#include "progress/config_settings.h"
+#include "progress/transfer/config_request.h"
 
 #include <string>
 
@@ -26,7 +26,7 @@ TEST_F(FtpRequestTest, RequestGoesToTheFolderOnTheFileTransferProtocolAtItsDefau
         settings.httpAddress = c.address;
         settings.username = "author";
         settings.password = "hunter2";
-        const FtpRequest request = settings.CreateRequest("RETR", c.file);
+        const FtpRequest request = CreateRequest(settings, "RETR", c.file);
         EXPECT_EQ(request.url, c.url) << c.address;
         EXPECT_EQ(request.method, "RETR");
         EXPECT_EQ(request.username, "author");
@@ -41,18 +41,18 @@ TEST_F(FtpRequestTest, FailuresNameNeitherThePasswordNorReachTheNetworkNeedlessl
     ConfigSettings settings;
     settings.httpAddress = "not an address";
     settings.password = "hunter2";
-    FtpRequest request = settings.CreateRequest("RETR", "Level.xml");
+    FtpRequest request = CreateRequest(settings, "RETR", "Level.xml");
     EXPECT_TRUE(request.url.empty());
     EXPECT_FALSE(request.Perform().ok);
 
     settings.httpAddress = "http://127.0.0.1/";
-    request = settings.CreateRequest("CHMOD", "Level.xml");
+    request = CreateRequest(settings, "CHMOD", "Level.xml");
     FtpRequest::Response response = request.Perform();
     EXPECT_FALSE(response.ok);
     EXPECT_NE(response.error.find("CHMOD"), std::string::npos);
 
     // Nothing listens on port 1 here: the transfer library reports the refusal.
-    request = settings.CreateRequest("LIST", "");
+    request = CreateRequest(settings, "LIST", "");
     request.url = "ftp://127.0.0.1:1/";
     request.timeoutSeconds = 2;
     response = request.Perform();

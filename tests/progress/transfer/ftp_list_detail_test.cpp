@@ -1,5 +1,5 @@
 #include "engine/engine_fixture.h"
-#include "progress/ftp_list_detail.h"
+#include "progress/transfer/ftp_list_detail.h"
 
 #include <chrono>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "progress/ftp_request.h"
+#include "progress/transfer/ftp_request.h"
 
 #include <curl/curl.h>
 
