@@ -1,4 +1,5 @@
-// A weak reference to a scene object or component: tells whether it still exists.
+// A weak reference to a scene object or component: tells whether it still exists. It means
+// something only while the engine that made its object runs.
 #pragma once
 
 #include "engine/core/object.h"

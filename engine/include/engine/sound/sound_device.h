@@ -60,7 +60,8 @@ public:
     const VoiceState* voice(VoiceId id) const;
     // Ids of the voices now audible (playing and not paused).
     std::vector<VoiceId> PlayingVoices() const;
-    std::size_t voiceCount() const { return voices_.size() - freeVoices_.size(); }
+    // Voices made and not destroyed.
+    std::size_t voiceCount() const { return voices_.size() - 1 - freeVoices_.size(); }
 
     // Moves a playing voice on by `dt` seconds; a non-looping clip ends at its length.
     void Advance(VoiceId id, double dt);

@@ -1,6 +1,6 @@
+#include "combat/combat_fixture.h"
 #include "combat/shared/shadow.h"
 #include "combat/shared/shadow_pool.h"
-#include "combat_fixture.h"
 #include "engine/render/sprite_renderer.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
+#include "combat/combat_fixture.h"
 #include "combat/shared/pool.h"
-#include "combat_fixture.h"
 #include "engine/render/sprite_renderer.h"
 
 #include <gtest/gtest.h>

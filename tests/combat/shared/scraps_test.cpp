@@ -1,5 +1,5 @@
+#include "combat/combat_fixture.h"
 #include "combat/shared/pool_scraps_dynamic.h"
-#include "combat_fixture.h"
 #include "engine/physics/circle_collider_2d.h"
 #include "engine/physics/polygon_collider_2d.h"
 #include "engine/render/camera.h"

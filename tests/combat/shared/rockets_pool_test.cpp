@@ -1,6 +1,6 @@
+#include "combat/combat_fixture.h"
 #include "combat/shared/item_base.h"
 #include "combat/shared/rockets_pool.h"
-#include "combat_fixture.h"
 
 #include <gtest/gtest.h>
 
