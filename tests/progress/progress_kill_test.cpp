@@ -48,9 +48,9 @@ void Stamp(int n) {
 
 // Waits as long as a loaded machine may need for the child's word that a save is complete.
 bool FirstSaveDone(int saved) {
-    pollfd wait{saved, POLLIN, 0};
+    pollfd reply{saved, POLLIN, 0};
     char byte = 0;
-    return poll(&wait, 1, 60'000) == 1 && read(saved, &byte, 1) == 1;
+    return poll(&reply, 1, 60'000) == 1 && read(saved, &byte, 1) == 1;
 }
 
 TEST_F(ProgressKillTest, AKilledSaveLeavesTheLastCompleteOne) {
