@@ -131,6 +131,29 @@ TEST_F(LifecycleTest, DestroyTakesChildrenAndInvalidatesReferences) {
     EXPECT_EQ(engine::Find("child"), nullptr);
 }
 
+// Queues another object of its scene for destruction as it goes (a driver taking his health bar).
+class TakesAlong : public engine::Component {
+public:
+    engine::Ref<engine::GameObject> other;
+    void OnDestroy() override { engine::Destroy(other.Get()); }
+};
+
+TEST_F(LifecycleTest, WhatAGoingObjectQueuesIsSkippedWhenItsSceneFreesItFirst) {
+    engine().scenes().RegisterScene("Race", [](engine::Scene&) {
+        auto* bar = engine::GameObject::Create("bar");
+        bar->AddComponent<Recorder>("bar");
+        engine::GameObject::Create("driver")->AddComponent<TakesAlong>()->other = bar;
+    });
+    engine().scenes().RegisterScene("Garage", [](engine::Scene&) {});
+    engine().scenes().LoadScene("Race");
+    Frames(2);
+    g_calls.clear();
+    // The driver goes first and queues the bar, which the unload then frees before the queue runs.
+    engine().scenes().LoadScene("Garage");
+    Frames(2);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"bar.OnDisable", "bar.OnDestroy"}));
+}
+
 TEST_F(LifecycleTest, LookupByNameTagAndComponent) {
     auto* a = engine::GameObject::Create("Car");
     a->SetTag("Player");

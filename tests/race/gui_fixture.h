@@ -24,6 +24,8 @@ protected:
         gui = engine::GameObject::Create("GUILogic")->AddComponent<GUILogic>();
         RegisterGuiScene();
     }
+    // The HUD's controls call back into the counters below as they go: the engine goes first.
+    ~GuiTest() override { engine_.reset(); }
 
     // Loads the HUD and waits for its set-up.
     void StartHud(int days, float finish = 1000) {

@@ -208,7 +208,7 @@ void Destroy(GameObject* object) {
         for (std::size_t i = 0; i < o->childCount(); ++i) self(o->child(i), self);
     };
     mark(object, mark);
-    Engine::Get().destroyQueue_.push_back(object);
+    Engine::Get().destroyQueue_.push_back(object->handle());
 }
 
 void Destroy(Component* component) {
@@ -216,24 +216,20 @@ void Destroy(Component* component) {
     component->destroyPending_ = true;
     // Look-ups skip a component once it is going.
     component->gameObject_->HierarchyChanged();
-    Engine::Get().componentDestroyQueue_.push_back(component);
+    Engine::Get().componentDestroyQueue_.push_back(component->handle());
 }
 
 void Engine::ProcessDestroys() {
+    // By handle: what went with an object destroyed earlier, or with its scene, is skipped.
     while (!destroyQueue_.empty() || !componentDestroyQueue_.empty()) {
-        std::vector<Component*> components;
-        components.swap(componentDestroyQueue_);
-        for (Component* c : components) {
-            // Skip what went with an object destroyed earlier in this pass.
-            if (c && Object::Resolve(c->handle()) == c) DestroyComponentNow(c);
-        }
-        std::vector<GameObject*> objects;
-        objects.swap(destroyQueue_);
-        std::vector<ObjectHandle> handles;
-        handles.reserve(objects.size());
-        for (GameObject* o : objects) handles.push_back(o->handle());
-        for (ObjectHandle h : handles)
+        destroying_.swap(componentDestroyQueue_);
+        for (ObjectHandle h : destroying_)
+            if (auto* c = static_cast<Component*>(Object::Resolve(h))) DestroyComponentNow(c);
+        destroying_.clear();
+        destroying_.swap(destroyQueue_);
+        for (ObjectHandle h : destroying_)
             if (auto* o = static_cast<GameObject*>(Object::Resolve(h))) DestroyNow(o);
+        destroying_.clear();
     }
 }
 

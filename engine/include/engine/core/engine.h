@@ -145,8 +145,10 @@ private:
     std::size_t freeComponentSlots_ = 0;
     std::vector<Component*> pendingStart_;
     std::vector<Component*> pendingActivation_;
-    std::vector<GameObject*> destroyQueue_;
-    std::vector<Component*> componentDestroyQueue_;
+    // Handles: a queued object may be freed with its scene before the queue is processed.
+    std::vector<ObjectHandle> destroyQueue_;
+    std::vector<ObjectHandle> componentDestroyQueue_;
+    std::vector<ObjectHandle> destroying_;
     double lastRealTime_ = 0;
     double fixedAccumulator_ = 0;
     int buildDepth_ = 0;

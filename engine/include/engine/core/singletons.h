@@ -1,6 +1,7 @@
 // The one-of-a-kind objects of an engine, found by type: objects bound while they live (a manager
 // on a scene object of its own, the scene's controller while it is enabled, an interface the
-// controller offers) and plain objects the engine owns. All of them go with the engine, so a new engine starts with none.
+// controller offers) and plain objects the engine owns. All of them go with the engine, so a new
+// engine starts with none.
 #pragma once
 
 #include "engine/core/object.h"
