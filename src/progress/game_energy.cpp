@@ -47,7 +47,11 @@ void GameEnergy::cBarrel::Tell() const {
 // The singleton.
 
 GameEnergy& GameEnergy::instance() {
-    return engine::FindOrCreateSingleton<GameEnergy>(kObjectName, engine::SingletonLifetime::Process);
+    if (GameEnergy* existing = engine::FindSingleton<GameEnergy>()) return *existing;
+    GameEnergy& created = engine::CreateSingleton<GameEnergy>(kObjectName, engine::SingletonLifetime::Process);
+    // At once, also when it is made inside a build: the caller reads the barrel next.
+    created.SetUp();
+    return created;
 }
 
 bool GameEnergy::Init() {
@@ -63,7 +67,7 @@ void GameEnergy::Reset() {
     Init();
 }
 
-void GameEnergy::Awake() {
+void GameEnergy::SetUp() {
     energyConfig = LoadFuelTuning();
     barrel.maxVolume = static_cast<float>(energyConfig.maximum);
     const Progress::EnergyConfig& stored = Progress::gameEnergy();

@@ -96,12 +96,12 @@ public:
     engine::DateTime lastAddedDate();
     void SetLastAddedDate(engine::DateTime date);
 
-    // Builds the barrel from the tuning and the stored record.
-    void Awake() override;
     void Update() override;
     void LateUpdate() override;
 
 private:
+    // Builds the barrel from the tuning and the stored record.
+    void SetUp();
     bool Take(int cost);
     void SaveEnergy();
 

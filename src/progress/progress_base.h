@@ -24,7 +24,14 @@ template <typename T>
 class ProgressBase : public engine::Component {
 public:
     // The singleton; made, kept across scene loads and loaded from the store on first use.
-    static T* GetInstance() { return &engine::FindOrCreateSingleton<T>("_progress", engine::SingletonLifetime::Process); }
+    static T* GetInstance() {
+        if (T* existing = engine::FindSingleton<T>()) return existing;
+        T& created = engine::CreateSingleton<T>("_progress", engine::SingletonLifetime::Process);
+        // At once, also when it is made inside a build: the caller reads its records next.
+        created.Subscribe();
+        created.LoadAllFields();
+        return &created;
+    }
 
     // Every field, as one all-or-nothing write.
     static void Save() {
@@ -71,12 +78,6 @@ protected:
     // Every field fresh; an array keeps its length with every element fresh.
     void ClearAllFields() {
         ForEachStored(self(), [](const char*, auto& field) { field = Fresh(field); });
-    }
-
-    // Subclasses that override Awake call this one too.
-    void Awake() override {
-        Subscribe();
-        LoadAllFields();
     }
 
 private:

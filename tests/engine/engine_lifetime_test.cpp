@@ -22,9 +22,8 @@ namespace {
 
 class Manager : public engine::Component {
 public:
-    // Who was bound when it woke.
-    void Awake() override { boundWhenAwake = engine::FindSingleton<Manager>() == this; }
-    bool boundWhenAwake = false;
+    void Awake() override { awake = true; }
+    bool awake = false;
 };
 
 struct Table {
@@ -86,11 +85,15 @@ TEST(EngineLifetime, ASecondEngineSharesNothingWithTheFirst) {
 
 using SingletonTest = EngineTest;
 
-TEST_F(SingletonTest, MadeOnFirstUseBoundBeforeItWakesAndKeptAsItsLifetimeSays) {
+TEST_F(SingletonTest, MadeOnFirstUseFoundAtOnceAndKeptAsItsLifetimeSays) {
     engine().scenes().RegisterScene("Next", [](engine::Scene&) {});
+    // Made inside a build, it is found before it wakes: a second use makes no second one.
+    engine().BeginBuild();
     auto& process = engine::FindOrCreateSingleton<Manager>("_process", engine::SingletonLifetime::Process);
-    EXPECT_TRUE(process.boundWhenAwake);
+    EXPECT_FALSE(process.awake);
     EXPECT_EQ(&engine::FindOrCreateSingleton<Manager>("_again", engine::SingletonLifetime::Scene), &process);
+    engine().EndBuild();
+    EXPECT_TRUE(process.awake);
 
     struct SceneManager : Manager {};
     engine::FindOrCreateSingleton<SceneManager>("_scene", engine::SingletonLifetime::Scene);

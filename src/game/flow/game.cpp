@@ -22,7 +22,13 @@ constexpr int kTargetFrameRate = 60;
 
 bool Game::HasInstance() { return engine::FindSingleton<Game>() != nullptr; }
 
-Game& Game::instance() { return engine::FindOrCreateSingleton<Game>("_gameManager", engine::SingletonLifetime::Process); }
+Game& Game::instance() {
+    if (Game* existing = engine::FindSingleton<Game>()) return *existing;
+    Game& game = engine::CreateSingleton<Game>("_gameManager", engine::SingletonLifetime::Process);
+    game.achievementsLoaded_ = AchievementsManager::OnAchievementsLoaded.Subscribe([&game] { game.OnAchievementsLoaded(); });
+    game.OnCreate();
+    return game;
+}
 
 gameState Game::currentState() {
     const Game* game = engine::FindSingleton<Game>();
@@ -53,12 +59,6 @@ engine::Component* Game::raceCar() {
 engine::Component* Game::racePlayer() {
     const Game* game = engine::FindSingleton<Game>();
     return game ? game->racePlayer_.Get() : nullptr;
-}
-
-void Game::Awake() {
-    GameBase::Awake();
-    achievementsLoaded_ = AchievementsManager::OnAchievementsLoaded.Subscribe([this] { OnAchievementsLoaded(); });
-    OnCreate();
 }
 
 void Game::Start() {

@@ -35,7 +35,6 @@ public:
     void OnCreate() override { GameBase::OnCreate(); }
     using GameBase::OnStateChange;
 
-    void Awake() override;
     void Start() override;
 
     // The last scene name passed to the name-based load.

@@ -40,19 +40,22 @@ void UnbindSingleton(const T* component) {
     if (Engine::Exists()) Engine::Get().singletons().Unbind(component);
 }
 
-// The bound T, else a new scene object `objectName` carrying a new T. It is bound before it
-// wakes, so its Awake may already reach the others through it.
+// A new scene object `objectName` carrying a new T, bound at once: also inside a build, where it
+// wakes only when the build ends, it is found from now on.
 template <typename T>
-T& FindOrCreateSingleton(std::string_view objectName, SingletonLifetime lifetime) {
-    Engine& engine = Engine::Get();
-    if (T* bound = engine.singletons().Find<T>()) return *bound;
-    engine.BeginBuild();
+T& CreateSingleton(std::string_view objectName, SingletonLifetime lifetime) {
     GameObject* object = GameObject::Create(std::string(objectName));
     if (lifetime == SingletonLifetime::Process) DontDestroyOnLoad(object);
     T* created = object->AddComponent<T>();
-    engine.singletons().Bind(created);
-    engine.EndBuild();
+    Engine::Get().singletons().Bind(created);
     return *created;
+}
+
+// The bound T, else a new one (CreateSingleton).
+template <typename T>
+T& FindOrCreateSingleton(std::string_view objectName, SingletonLifetime lifetime) {
+    if (T* bound = FindSingleton<T>()) return *bound;
+    return CreateSingleton<T>(objectName, lifetime);
 }
 
 // A plain object owned by the running engine, made on first use (by `make()`, which returns a
