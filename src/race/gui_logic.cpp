@@ -14,10 +14,6 @@
 #include <algorithm>
 #include <vector>
 
-namespace {
-
-}  // namespace
-
 GUILogic* GUILogic::instance() {
     if (GUILogic* active = engine::FindSingleton<GUILogic>()) return active;
     return engine::FindObjectOfType<GUILogic>();
