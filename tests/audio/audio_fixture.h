@@ -1,4 +1,4 @@
-// A headless engine with a fresh silent sound device and a clean player and table.
+// A headless engine, so a fresh silent sound device, a clean player and table.
 #pragma once
 
 #include "audio/audio.h"
@@ -15,8 +15,6 @@ using Vantiro::Audio::AudioManager;
 
 class AudioTest : public EngineTest {
 protected:
-    AudioTest() { engine::SetSound(std::make_unique<engine::SoundDevice>()); }
-
     static std::shared_ptr<engine::SoundClip> Clip(std::string name, double seconds = 1.0) {
         return std::make_shared<engine::SoundClip>(std::move(name), "", seconds);
     }

@@ -42,7 +42,6 @@ protected:
     CampaignTest() {
         engine().application().screenWidth = 1280;
         engine().application().screenHeight = 720;
-        engine::SetSound(std::make_unique<engine::SoundDevice>());
         engine::PhysicsWorld::Create(engine::PhysicsWorldDef{});
         GameService::Replace(&service);
         RegisterGameTemplates();

@@ -36,7 +36,6 @@ public:
 class CombatTest : public EngineTest {
 protected:
     CombatTest() {
-        engine::SetSound(std::make_unique<engine::SoundDevice>());
         engine::PhysicsWorld::Create(engine::PhysicsWorldDef{});
         RegisterPoolTemplates();
         RegisterProjectileTemplates();

@@ -23,7 +23,6 @@
 class CarTest : public EngineTest {
 protected:
     CarTest() {
-        engine::SetSound(std::make_unique<engine::SoundDevice>());
         engine::PhysicsWorld::Create(engine::PhysicsWorldDef{});
         RegisterPoolTemplates();
         RegisterProjectileTemplates();

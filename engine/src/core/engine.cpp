@@ -59,7 +59,6 @@ SoundDevice& Engine::sound() {
 void Engine::SetSound(std::unique_ptr<SoundDevice> device) { sound_ = std::move(device); }
 
 PhysicsWorld& Engine::CreatePhysics(const PhysicsWorldDef& def) {
-    physics_.reset();
     physics_.reset(new PhysicsWorld(def));
     return *physics_;
 }

@@ -79,6 +79,7 @@ public:
     void SetSound(std::unique_ptr<SoundDevice> device);
     // Null until made (PhysicsWorld::Get makes it with the defaults).
     PhysicsWorld* physics() const { return physics_.get(); }
+    // The world, made while there is none (PhysicsWorld::Create checks).
     PhysicsWorld& CreatePhysics(const PhysicsWorldDef& def);
 
     // Not owned; remove before destroying.
