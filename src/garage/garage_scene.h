@@ -1,0 +1,4 @@
+// The "Garage" scene.
+#pragma once
+
+void RegisterGarageScene();
