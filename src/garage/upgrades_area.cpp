@@ -1,0 +1,200 @@
+// Layout in the 600x460 area root: each panel (440 wide) stands at the root's right edge with a
+// title and five rows of 78; a row's detail panel grows out of its icon into the 160 units left
+// of the panel, which is still inside the root, so nothing covers the vehicle or the driver.
+#include "garage/upgrades_area.h"
+
+#include "engine/animation/animation.h"
+#include "engine/core/game_object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/focus_scope.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_factory.h"
+#include "game/flow/string_extensions.h"
+#include "garage/panel_clips.h"
+#include "garage/upgrade_texts.h"
+#include "garage/upgrades_view.h"
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vec2;
+using UpgType = UpgradesModel::UpgType;
+
+constexpr Color kInk{0.23f, 0.14f, 0.08f, 1};
+constexpr Color kRowShade{0.906f, 0.827f, 0.690f, 0.6f};
+constexpr Vec2 kCentre{0.5f, 0.5f};
+
+constexpr Vec2 kPanelSize{440, 460};
+// Off the screen's right edge: the panel, the root's margin and some.
+constexpr float kHiddenOffset = 500;
+constexpr float kTitleY = -32;
+constexpr float kFirstRowY = -99;
+constexpr float kRowStep = 78;
+constexpr Vec2 kRowSize{404, 74};
+constexpr float kIconX = -163;
+constexpr float kIconSize = 66;
+// The words column of a row, from its left edge.
+constexpr float kWordsLeft = -124;
+constexpr float kStarSize = 20;
+constexpr float kStarStep = 23;
+
+constexpr Vec2 kDetailSize{164, 216};
+constexpr float kDetailMargin = 12;
+// The detail panel's right edge stays this far left of the panel.
+constexpr float kDetailGap = 4;
+
+const char* IconOf(UpgType type) {
+    switch (type) {
+        case UpgType::gun: return "icon_gun";
+        case UpgType::armor: return "icon_armor";
+        case UpgType::launcher: return "icon_launcher";
+        case UpgType::recharger: return "icon_recharger";
+        case UpgType::ram: return "icon_ram";
+    }
+    return "";
+}
+
+engine::Image* Picture(GameObject* parent, std::string name, std::string_view collection, std::string_view sprite,
+                       Vec2 position, Vec2 size) {
+    engine::Image* image = engine::CreateImage(parent, std::move(name), collection, sprite, kCentre, position, size);
+    image->raycastTarget = false;
+    image->preserveAspect = true;
+    return image;
+}
+
+engine::Image* Sliced(GameObject* parent, std::string name, float border) {
+    engine::Image* image = engine::CreateImage(parent, std::move(name), "Interface", "panel", kCentre, {}, {10, 10});
+    image->type = engine::ImageType::Sliced;
+    image->border[0] = image->border[1] = image->border[2] = image->border[3] = border;
+    return image;
+}
+
+engine::Text* Label(GameObject* parent, std::string name, std::string_view text, float size, Vec2 position, Vec2 box,
+                    engine::TextAnchor alignment = engine::TextAnchor::MiddleLeft) {
+    engine::Text* label = engine::CreateText(parent, std::move(name), text, size, kCentre, position, box, kInk);
+    label->alignment = alignment;
+    label->wrap = false;
+    return label;
+}
+
+// Row centres from the panel's middle.
+float RowY(int slot) { return kPanelSize.y / 2 + kFirstRowY - kRowStep * static_cast<float>(slot); }
+
+// The panel at the root's right edge, its title, its scope, and its motion in from the right.
+UpgradesView::Panel BuildPanel(GameObject* root, std::string name, std::string_view titleKey) {
+    UpgradesView::Panel panel;
+    engine::Image* back = Sliced(root, std::move(name), 60);
+    panel.object = &back->gameObject();
+    engine::RectOf(*panel.object).Place({1, 0.5f}, {0, 0}, kPanelSize, {1, 0.5f});
+    engine::Text* title = Label(panel.object, "Title", StringExtensions::Localize(titleKey), 28, {0, kTitleY}, {380, 40},
+                                engine::TextAnchor::MiddleCenter);
+    engine::RectOf(title->gameObject()).Place({0.5f, 1}, {0, kTitleY}, {380, 40});
+    panel.anim = AddCustomPanelAnim(panel.object, kHiddenOffset);
+    panel.focus = panel.object->AddComponent<engine::FocusScope>();
+    return panel;
+}
+
+GameObject* BuildRow(GameObject* panel, int slot) {
+    GameObject* row = engine::CreateRect(panel, "Row" + std::to_string(slot + 1));
+    engine::RectOf(*row).Place({0.5f, 1}, {0, kFirstRowY - kRowStep * static_cast<float>(slot)}, kRowSize);
+    engine::Image* shade = engine::CreateImage(row, "Shade", "", "", kCentre, {}, kRowSize, kRowShade);
+    shade->raycastTarget = false;
+    return row;
+}
+
+// The icon that opens the slot's detail panel, named by the slot's number.
+engine::Button* ShowButton(GameObject* row, int slot) {
+    engine::Image* face = engine::CreateImage(row, std::to_string(slot + 1), "HUD", "btn_round", kCentre, {kIconX, 0},
+                                              {kIconSize, kIconSize});
+    auto* button = face->gameObject().AddComponent<engine::Button>();
+    button->targetGraphic = face;
+    Picture(&face->gameObject(), "Icon", UpgradesView::kIcons, IconOf(UpgradesModel::kSlots[slot]), {-2, 2},
+            {kIconSize * 0.7f, kIconSize * 0.7f});
+    return button;
+}
+
+std::array<engine::Image*, UpgradesView::kStars> Stars(GameObject* row, float y) {
+    std::array<engine::Image*, UpgradesView::kStars> stars{};
+    for (int i = 0; i < UpgradesView::kStars; ++i)
+        stars[i] = Picture(row, "Star" + std::to_string(i + 1), UpgradesView::kIcons, UpgradesView::kStarEmpty,
+                           {kWordsLeft + kStarSize / 2 + kStarStep * static_cast<float>(i), y}, {kStarSize, kStarSize});
+    return stars;
+}
+
+// Grows out of the slot's icon to the panel's left, kept inside the panel's height.
+UpgradesView::Detail BuildDetail(GameObject* panel, int slot) {
+    UpgradesView::Detail detail;
+    engine::Image* back = Sliced(panel, "Detail" + std::to_string(slot + 1), 30);
+    back->raycastTarget = false;
+    detail.panel = &back->gameObject();
+    const float reach = (kPanelSize.y - kDetailSize.y) / 2;
+    const Vec2 out{-kDetailGap, std::clamp(RowY(slot), -reach, reach)};
+    const Vec2 tucked{(kPanelSize.x - kRowSize.x) / 2 + kRowSize.x / 2 + kIconX, RowY(slot)};
+    engine::RectOf(*detail.panel).Place({0, 0.5f}, out, kDetailSize, {1, 0.5f});
+    detail.text = engine::CreateText(detail.panel, "Text", "", 15, kCentre, {}, kDetailSize, kInk);
+    engine::RectOf(detail.text->gameObject()).Stretch(kDetailMargin, kDetailMargin, kDetailMargin, kDetailMargin);
+    detail.text->alignment = engine::TextAnchor::UpperLeft;
+    detail.anim = AddMoveOutPanelAnim(detail.panel, tucked, out);
+    detail.anim->Sample(kMoveOutPanel, 0);
+    return detail;
+}
+
+void BuildUpgradesPanel(UpgradesView& view) {
+    view.upgrades = BuildPanel(&view.gameObject(), "UpgradesPanel", "UPG TITLE");
+    GameObject* panel = view.upgrades.object;
+    for (int slot = 0; slot < UpgradesModel::kItems; ++slot) {
+        UpgradesView::Row& row = view.rows[slot];
+        GameObject* line = BuildRow(panel, slot);
+        row.showBtn = ShowButton(line, slot);
+        const UpgradeWords words = WordsOf(UpgradesModel::kSlots[slot]);
+        Label(line, "Name", StringExtensions::Localize(words.nameKey), 22, {kWordsLeft + 102, 20}, {204, 28});
+        Label(line, "Info", StringExtensions::Localize(words.infoKey), 15, {kWordsLeft + 102, -2}, {204, 20});
+        row.stars = Stars(line, -24);
+
+        GameObject* price = engine::CreateRect(line, "Price", kCentre, {142, 0}, {116, 66});
+        row.coin = &Picture(price, "Coin", "HUD", "coin", {}, {24, 24})->gameObject();
+        engine::RectOf(*row.coin).Place({0, 1}, {13, -13}, {24, 24});
+        row.priceText = Label(price, "PriceText", "", 20, {}, {10, 10});
+        engine::RectOf(row.priceText->gameObject()).Stretch(UpgradesView::kCoinRoom, UpgradesView::kButtonRoom, 0, 0);
+        const engine::ButtonParts buy =
+            engine::CreateButton(price, "BuyBtn", "", {0.5f, 0}, {0, 19}, {116, 38}, ItemButtonColor(ItemButtonLook::Buy));
+        row.buyBtn = buy.button;
+        row.buyImage = buy.image;
+        row.buyText = buy.label;
+        ApplyItemButtonLook(row.buyImage, row.buyText, ItemButtonLook::Buy);
+    }
+    for (int slot = 0; slot < UpgradesModel::kItems; ++slot) view.upgrades.details[slot] = BuildDetail(panel, slot);
+    panel->SetActive(false);
+}
+
+void BuildSuperCarPanel(UpgradesView& view) {
+    view.superCar = BuildPanel(&view.gameObject(), "SuperCarPanel", "UPG FIXED TITLE");
+    GameObject* panel = view.superCar.object;
+    for (int slot = 0; slot < UpgradesModel::kItems; ++slot) {
+        UpgradesView::FixedRow& row = view.superCarRows[slot];
+        GameObject* line = BuildRow(panel, slot);
+        row.showBtn = ShowButton(line, slot);
+        const UpgradeWords words = WordsOf(UpgradesModel::kSlots[slot]);
+        Label(line, "Name", StringExtensions::Localize(words.nameKey), 22, {kWordsLeft + 160, 18}, {320, 28});
+        row.valueText = Label(line, "Value", "", 16, {kWordsLeft + 160, -4}, {320, 22});
+        row.stars = Stars(line, -25);
+    }
+    for (int slot = 0; slot < UpgradesModel::kItems; ++slot) view.superCar.details[slot] = BuildDetail(panel, slot);
+    view.superCar.focus->firstSelected = view.superCarRows[0].showBtn;
+    panel->SetActive(false);
+}
+
+}  // namespace
+
+UpgradesView* BuildUpgradesArea(GameObject* areaRoot) {
+    auto* view = areaRoot->AddComponent<UpgradesView>();
+    BuildUpgradesPanel(*view);
+    BuildSuperCarPanel(*view);
+    return view;
+}

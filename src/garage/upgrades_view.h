@@ -1,0 +1,112 @@
+// The upgrades area's widgets: the upgrades panel (five rows of icon, name, description, stars,
+// price and buy button, each with a detail panel beside the panel) and the premium vehicle's
+// read-only panel (five rows of icon, figure and stars). Every button goes to the controller.
+#pragma once
+
+#include "engine/core/component.h"
+#include "engine/core/event.h"
+#include "garage/i_upgrades_view.h"
+
+#include <array>
+#include <string>
+
+namespace engine {
+class Animation;
+class Button;
+class FocusScope;
+class GameObject;
+class Image;
+class Text;
+}  // namespace engine
+
+class UpgradesView : public engine::Component, public IUpgradesView {
+public:
+    static constexpr int kStars = 5;
+    static constexpr const char* kIcons = "Garage";
+    static constexpr const char* kStarGold = "star_gold";
+    static constexpr const char* kStarEmpty = "star_empty";
+
+    struct Detail {
+        engine::GameObject* panel = nullptr;
+        engine::Animation* anim = nullptr;
+        engine::Text* text = nullptr;
+    };
+
+    // The price column of a row: the price fills it right of the coin and above the buy button;
+    // "MAXIMUM" fills all of it.
+    static constexpr float kCoinRoom = 30;
+    static constexpr float kButtonRoom = 40;
+
+    // One slot of the upgrades panel.
+    struct Row {
+        engine::Button* showBtn = nullptr;
+        engine::Button* buyBtn = nullptr;
+        engine::Image* buyImage = nullptr;
+        engine::Text* buyText = nullptr;
+        engine::Text* priceText = nullptr;
+        engine::GameObject* coin = nullptr;
+        std::array<engine::Image*, kStars> stars{};
+    };
+
+    // One slot of the premium vehicle's panel.
+    struct FixedRow {
+        engine::Button* showBtn = nullptr;
+        engine::Text* valueText = nullptr;
+        std::array<engine::Image*, kStars> stars{};
+    };
+
+    struct Panel {
+        engine::GameObject* object = nullptr;
+        engine::Animation* anim = nullptr;
+        engine::FocusScope* focus = nullptr;
+        std::array<Detail, UpgradesModel::kItems> details;
+        bool closing = false;
+        // The slot whose detail panel is out, -1 for none.
+        int open = -1;
+    };
+
+    // Filled by the area's builder; all below this object. Rows in slot order.
+    Panel upgrades;
+    std::array<Row, UpgradesModel::kItems> rows;
+    Panel superCar;
+    std::array<FixedRow, UpgradesModel::kItems> superCarRows;
+    // Escape on a panel with no detail panel out: the garage's back.
+    engine::Event<> onBack;
+
+    void Init(IUpgradesController& controller) override;
+    void SetUpgradesPanel(bool enable) override;
+    void SetGunPrice(int price) override;
+    void SetArmorPrice(int price) override;
+    void SetLauncherPrice(int price) override;
+    void SetRechargerPrice(int price) override;
+    void SetRamPrice(int price) override;
+    void SetMaxPrice(UpgradesModel::UpgType type) override;
+    void SetGunProgress(int level) override;
+    void SetArmorProgress(int level) override;
+    void SetLauncherProgress(int level) override;
+    void SetRechargerProgress(int level) override;
+    void SetRamProgress(int level) override;
+    void ShowItem(int index, bool disable) override;
+    bool IsAnimPlaying() const override;
+    void SetSuperCarUpgradesPanel(bool enable) override;
+    void ShowSuperCarItem(int index, bool disable) override;
+    void HideItem(int index) override;
+    void SetItemDetail(int index, std::string_view text) override;
+    void SetSuperCarItem(int index, std::string_view value, int stars, std::string_view detail) override;
+
+private:
+    void Wire();
+    void SetPanel(Panel& panel, bool enable);
+    void PanelFinished(Panel& panel, const std::string& clip);
+    void ShowDetail(Panel& panel, int index, bool disable);
+    void Cancel(Panel& panel);
+    void SetPrice(int slot, int price);
+    void PriceAsMaximum(Row& row, bool maximum);
+    void UpdateFirstSelected();
+
+    IUpgradesController* controller_ = nullptr;
+    bool wired_ = false;
+};
+
+// The first `level` of `stars` gold, the rest empty.
+void SetStars(const std::array<engine::Image*, UpgradesView::kStars>& stars, int level);
