@@ -19,16 +19,15 @@
 #include "game/flow/string_extensions.h"
 #include "garage/garage_logic.h"
 #include "garage/garage_view.h"
+#include "garage/upgrades_area.h"
 #include "progress/game_energy.h"
 #include "ui/tween_rotation.h"
 #include "ui/tween_scale.h"
 
 #include <string>
 
-class IUpgradesView;
 class ICustomizationView;
 class IPremiumView;
-IUpgradesView* BuildUpgradesArea(engine::GameObject* areaRoot);
 ICustomizationView* BuildCustomizationArea(engine::GameObject* areaRoot);
 IPremiumView* BuildPremiumArea(engine::GameObject* areaRoot);
 void BuildGarageBackdrop();

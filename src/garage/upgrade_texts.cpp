@@ -31,8 +31,8 @@ std::string WithUnit(float value, Unit unit) {
     return FigureText(value);
 }
 
-std::vector<Figure> FiguresOf(UpgType type, const VehicleFigures& now, const VehicleFigures& next, const GunFigures& gunNow,
-                              const GunFigures& gunNext) {
+std::vector<Figure> FiguresOf(UpgType type, const VehicleFigures& now, const VehicleFigures& next,
+                              const GunFigures& gunNow, const GunFigures& gunNext) {
     switch (type) {
         case UpgType::gun:
             return {{"UPG BULLET DAMAGE", gunNow.damage, gunNext.damage},
@@ -103,8 +103,10 @@ std::string NextLevelText(UpgType type, const UpgradeFigures& figures, const Pro
         text = StringExtensions::Localize("MAXIMUM");
     } else {
         text = StringExtensions::Localize("UPG LEVEL *");
-        if (const auto star = text.find('*'); star != std::string::npos) text.replace(star, 1, std::to_string(level + 1));
+        if (const auto star = text.find('*'); star != std::string::npos)
+            text.replace(star, 1, std::to_string(level + 1));
     }
+    text += "\n";
     const bool anyChange = std::any_of(lines.begin(), lines.end(), [](const Figure& f) { return f.now != f.next; });
     for (const Figure& f : lines) {
         // Only what the level changes, unless it changes nothing the data tells of.

@@ -1,6 +1,7 @@
-// Layout in the 600x460 area root: each panel (440 wide) stands at the root's right edge with a
-// title and five rows of 78; a row's detail panel grows out of its icon into the 160 units left
-// of the panel, which is still inside the root, so nothing covers the vehicle or the driver.
+// Layout in the 600x460 area root: each panel (440 wide) hangs from the root's top right corner
+// with a title and five rows, and leaves the root's bottom to the garage's GO button; a row's
+// detail panel grows out of its icon into the 160 units left of the panel, still inside the
+// root, so nothing covers the vehicle or the driver.
 #include "garage/upgrades_area.h"
 
 #include "engine/animation/animation.h"
@@ -11,7 +12,6 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_factory.h"
-#include "game/flow/string_extensions.h"
 #include "garage/panel_clips.h"
 #include "garage/upgrade_texts.h"
 #include "garage/upgrades_view.h"
@@ -30,24 +30,26 @@ constexpr Color kInk{0.23f, 0.14f, 0.08f, 1};
 constexpr Color kRowShade{0.906f, 0.827f, 0.690f, 0.6f};
 constexpr Vec2 kCentre{0.5f, 0.5f};
 
-constexpr Vec2 kPanelSize{440, 460};
+constexpr Vec2 kPanelSize{440, 424};
 // Off the screen's right edge: the panel, the root's margin and some.
 constexpr float kHiddenOffset = 500;
-constexpr float kTitleY = -32;
-constexpr float kFirstRowY = -99;
-constexpr float kRowStep = 78;
-constexpr Vec2 kRowSize{404, 74};
-constexpr float kIconX = -163;
-constexpr float kIconSize = 66;
+constexpr float kTitleY = -30;
+constexpr float kFirstRowY = -88;
+constexpr float kRowStep = 70;
+constexpr Vec2 kRowSize{404, 66};
+constexpr float kIconX = -166;
+constexpr float kIconSize = 60;
 // The words column of a row, from its left edge.
 constexpr float kWordsLeft = -124;
 constexpr float kStarSize = 20;
 constexpr float kStarStep = 23;
 
-constexpr Vec2 kDetailSize{164, 216};
-constexpr float kDetailMargin = 12;
-// The detail panel's right edge stays this far left of the panel.
+// The detail panel's right edge stays this far left of the panel; its left edge is the root's.
 constexpr float kDetailGap = 4;
+constexpr float kAreaWidth = 600;
+constexpr Vec2 kDetailSize{kAreaWidth - kPanelSize.x - kDetailGap, 250};
+// Clear of the frame's rounded corners.
+constexpr float kDetailMargin = 15;
 
 const char* IconOf(UpgType type) {
     switch (type) {
@@ -68,33 +70,40 @@ engine::Image* Picture(GameObject* parent, std::string name, std::string_view co
     return image;
 }
 
-engine::Image* Sliced(GameObject* parent, std::string name, float border) {
+// The cream panel; its corners (60 sprite pixels, the frame and the rounding) at `scale`.
+engine::Image* Sliced(GameObject* parent, std::string name, float scale) {
     engine::Image* image = engine::CreateImage(parent, std::move(name), "Interface", "panel", kCentre, {}, {10, 10});
     image->type = engine::ImageType::Sliced;
-    image->border[0] = image->border[1] = image->border[2] = image->border[3] = border;
+    image->border[0] = image->border[1] = image->border[2] = image->border[3] = 60;
+    image->borderScale = scale;
     return image;
 }
 
-engine::Text* Label(GameObject* parent, std::string name, std::string_view text, float size, Vec2 position, Vec2 box,
+engine::Text* Label(GameObject* parent, std::string name, float size, Vec2 position, Vec2 box,
                     engine::TextAnchor alignment = engine::TextAnchor::MiddleLeft) {
-    engine::Text* label = engine::CreateText(parent, std::move(name), text, size, kCentre, position, box, kInk);
+    engine::Text* label = engine::CreateText(parent, std::move(name), "", size, kCentre, position, box, kInk);
     label->alignment = alignment;
     label->wrap = false;
     return label;
+}
+
+// A fixed text in the language of the moment the panel shows.
+void Caption(UpgradesView& view, GameObject* parent, std::string name, const char* key, float size, Vec2 position,
+             Vec2 box, engine::TextAnchor alignment = engine::TextAnchor::MiddleLeft) {
+    view.captions.push_back({Label(parent, std::move(name), size, position, box, alignment), key});
 }
 
 // Row centres from the panel's middle.
 float RowY(int slot) { return kPanelSize.y / 2 + kFirstRowY - kRowStep * static_cast<float>(slot); }
 
 // The panel at the root's right edge, its title, its scope, and its motion in from the right.
-UpgradesView::Panel BuildPanel(GameObject* root, std::string name, std::string_view titleKey) {
+UpgradesView::Panel BuildPanel(UpgradesView& view, std::string name, const char* titleKey) {
     UpgradesView::Panel panel;
-    engine::Image* back = Sliced(root, std::move(name), 60);
+    engine::Image* back = Sliced(&view.gameObject(), std::move(name), 1);
     panel.object = &back->gameObject();
-    engine::RectOf(*panel.object).Place({1, 0.5f}, {0, 0}, kPanelSize, {1, 0.5f});
-    engine::Text* title = Label(panel.object, "Title", StringExtensions::Localize(titleKey), 28, {0, kTitleY}, {380, 40},
-                                engine::TextAnchor::MiddleCenter);
-    engine::RectOf(title->gameObject()).Place({0.5f, 1}, {0, kTitleY}, {380, 40});
+    engine::RectOf(*panel.object).Place({1, 1}, {0, 0}, kPanelSize, {1, 1});
+    Caption(view, panel.object, "Title", titleKey, 28, {0, kTitleY}, {380, 40}, engine::TextAnchor::MiddleCenter);
+    engine::RectOf(view.captions.back().text->gameObject()).Place({0.5f, 1}, {0, kTitleY}, {380, 40});
     panel.anim = AddCustomPanelAnim(panel.object, kHiddenOffset);
     panel.focus = panel.object->AddComponent<engine::FocusScope>();
     return panel;
@@ -130,14 +139,14 @@ std::array<engine::Image*, UpgradesView::kStars> Stars(GameObject* row, float y)
 // Grows out of the slot's icon to the panel's left, kept inside the panel's height.
 UpgradesView::Detail BuildDetail(GameObject* panel, int slot) {
     UpgradesView::Detail detail;
-    engine::Image* back = Sliced(panel, "Detail" + std::to_string(slot + 1), 30);
+    engine::Image* back = Sliced(panel, "Detail" + std::to_string(slot + 1), 0.5f);
     back->raycastTarget = false;
     detail.panel = &back->gameObject();
     const float reach = (kPanelSize.y - kDetailSize.y) / 2;
     const Vec2 out{-kDetailGap, std::clamp(RowY(slot), -reach, reach)};
     const Vec2 tucked{(kPanelSize.x - kRowSize.x) / 2 + kRowSize.x / 2 + kIconX, RowY(slot)};
     engine::RectOf(*detail.panel).Place({0, 0.5f}, out, kDetailSize, {1, 0.5f});
-    detail.text = engine::CreateText(detail.panel, "Text", "", 15, kCentre, {}, kDetailSize, kInk);
+    detail.text = engine::CreateText(detail.panel, "Text", "", 14, kCentre, {}, kDetailSize, kInk);
     engine::RectOf(detail.text->gameObject()).Stretch(kDetailMargin, kDetailMargin, kDetailMargin, kDetailMargin);
     detail.text->alignment = engine::TextAnchor::UpperLeft;
     detail.anim = AddMoveOutPanelAnim(detail.panel, tucked, out);
@@ -145,45 +154,60 @@ UpgradesView::Detail BuildDetail(GameObject* panel, int slot) {
     return detail;
 }
 
+// The coin and price above the buy button; the plate under "MAXIMUM" in the button's place.
+void BuildPriceColumn(UpgradesView::Row& row, GameObject* line) {
+    constexpr Vec2 kColumn{116, UpgradesView::kPriceRoom + UpgradesView::kButtonRoom};
+    constexpr Vec2 kButton{kColumn.x, UpgradesView::kButtonRoom - 2};
+    GameObject* price = engine::CreateRect(line, "Price", kCentre, {142, 0}, kColumn);
+    row.coin = &Picture(price, "Coin", "HUD", "coin", {}, {24, 24})->gameObject();
+    engine::RectOf(*row.coin).Place({0, 1}, {13, -12}, {24, 24});
+    engine::Image* plate =
+        engine::CreateImage(price, "MaxPlate", "Interface", "button", {0.5f, 0}, {0, kButton.y / 2}, kButton, kInk);
+    plate->type = engine::ImageType::Sliced;
+    plate->border[0] = plate->border[1] = plate->border[2] = plate->border[3] = 40;
+    plate->borderScale = 0.45f;
+    plate->raycastTarget = false;
+    row.maxPlate = &plate->gameObject();
+    row.maxPlate->SetActive(false);
+    row.priceText = Label(price, "PriceText", UpgradesView::kPriceFontSize, {}, {10, 10});
+    engine::RectOf(row.priceText->gameObject()).Stretch(UpgradesView::kCoinRoom, UpgradesView::kButtonRoom, 0, 0);
+    const engine::ButtonParts buy = engine::CreateButton(price, "BuyBtn", "", {0.5f, 0}, {0, kButton.y / 2}, kButton,
+                                                         ItemButtonColor(ItemButtonLook::Buy));
+    row.buyBtn = buy.button;
+    row.buyImage = buy.image;
+    row.buyText = buy.label;
+    ApplyItemButtonLook(row.buyImage, row.buyText, ItemButtonLook::Buy);
+}
+
 void BuildUpgradesPanel(UpgradesView& view) {
-    view.upgrades = BuildPanel(&view.gameObject(), "UpgradesPanel", "UPG TITLE");
+    view.upgrades = BuildPanel(view, "UpgradesPanel", "UPGRADES");
     GameObject* panel = view.upgrades.object;
     for (int slot = 0; slot < UpgradesModel::kItems; ++slot) {
         UpgradesView::Row& row = view.rows[slot];
         GameObject* line = BuildRow(panel, slot);
         row.showBtn = ShowButton(line, slot);
         const UpgradeWords words = WordsOf(UpgradesModel::kSlots[slot]);
-        Label(line, "Name", StringExtensions::Localize(words.nameKey), 22, {kWordsLeft + 102, 20}, {204, 28});
-        Label(line, "Info", StringExtensions::Localize(words.infoKey), 15, {kWordsLeft + 102, -2}, {204, 20});
-        row.stars = Stars(line, -24);
+        Caption(view, line, "Name", words.nameKey, 22, {kWordsLeft + 102, 18}, {204, 28});
+        Caption(view, line, "Info", words.infoKey, 14, {kWordsLeft + 102, -2}, {204, 18});
+        row.stars = Stars(line, -22);
 
-        GameObject* price = engine::CreateRect(line, "Price", kCentre, {142, 0}, {116, 66});
-        row.coin = &Picture(price, "Coin", "HUD", "coin", {}, {24, 24})->gameObject();
-        engine::RectOf(*row.coin).Place({0, 1}, {13, -13}, {24, 24});
-        row.priceText = Label(price, "PriceText", "", 20, {}, {10, 10});
-        engine::RectOf(row.priceText->gameObject()).Stretch(UpgradesView::kCoinRoom, UpgradesView::kButtonRoom, 0, 0);
-        const engine::ButtonParts buy =
-            engine::CreateButton(price, "BuyBtn", "", {0.5f, 0}, {0, 19}, {116, 38}, ItemButtonColor(ItemButtonLook::Buy));
-        row.buyBtn = buy.button;
-        row.buyImage = buy.image;
-        row.buyText = buy.label;
-        ApplyItemButtonLook(row.buyImage, row.buyText, ItemButtonLook::Buy);
+        BuildPriceColumn(row, line);
     }
     for (int slot = 0; slot < UpgradesModel::kItems; ++slot) view.upgrades.details[slot] = BuildDetail(panel, slot);
     panel->SetActive(false);
 }
 
 void BuildSuperCarPanel(UpgradesView& view) {
-    view.superCar = BuildPanel(&view.gameObject(), "SuperCarPanel", "UPG FIXED TITLE");
+    view.superCar = BuildPanel(view, "SuperCarPanel", "UPG FIXED TITLE");
     GameObject* panel = view.superCar.object;
     for (int slot = 0; slot < UpgradesModel::kItems; ++slot) {
         UpgradesView::FixedRow& row = view.superCarRows[slot];
         GameObject* line = BuildRow(panel, slot);
         row.showBtn = ShowButton(line, slot);
         const UpgradeWords words = WordsOf(UpgradesModel::kSlots[slot]);
-        Label(line, "Name", StringExtensions::Localize(words.nameKey), 22, {kWordsLeft + 160, 18}, {320, 28});
-        row.valueText = Label(line, "Value", "", 16, {kWordsLeft + 160, -4}, {320, 22});
-        row.stars = Stars(line, -25);
+        Caption(view, line, "Name", words.nameKey, 22, {kWordsLeft + 160, 18}, {320, 28});
+        row.valueText = Label(line, "Value", 16, {kWordsLeft + 160, -3}, {320, 20});
+        row.stars = Stars(line, -22);
     }
     for (int slot = 0; slot < UpgradesModel::kItems; ++slot) view.superCar.details[slot] = BuildDetail(panel, slot);
     view.superCar.focus->firstSelected = view.superCarRows[0].showBtn;
@@ -196,5 +220,6 @@ UpgradesView* BuildUpgradesArea(GameObject* areaRoot) {
     auto* view = areaRoot->AddComponent<UpgradesView>();
     BuildUpgradesPanel(*view);
     BuildSuperCarPanel(*view);
+    view->ApplyCaptions();
     return view;
 }

@@ -2,10 +2,10 @@
 // vehicle's read-only panel, both hidden until the model opens one.
 #pragma once
 
+#include "garage/upgrades_view.h"
+
 namespace engine {
 class GameObject;
 }
-
-class UpgradesView;
 
 UpgradesView* BuildUpgradesArea(engine::GameObject* areaRoot);

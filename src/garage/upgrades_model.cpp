@@ -22,7 +22,6 @@ using UpgType = UpgradesModel::UpgType;
 using AnalyticsKind = Vantiro::Analytics::AnalyticsEvent::upgrades;
 
 struct Kind {
-    int slot;
     AnalyticsKind analytics;
     std::vector<int> GarageShopData::*prices;
     // The vehicle's skin clip and the effect played when a bought level changes it; the gun's
@@ -33,11 +32,11 @@ struct Kind {
 
 // By UpgType.
 constexpr Kind kKinds[] = {
-    {0, AnalyticsKind::gun, &GarageShopData::gun, "GunUpgrades", nullptr},
-    {2, AnalyticsKind::armor, &GarageShopData::armor, "HullUpgrades", "ChangeHull"},
-    {1, AnalyticsKind::launcher, &GarageShopData::launcher, "LauncherUpgrades", "ChangeLauncher"},
-    {3, AnalyticsKind::recharger, &GarageShopData::recharger, "RechargerUpgrades", "ChangeRecharger"},
-    {4, AnalyticsKind::ram, &GarageShopData::ram, "RamUpgrades", "ChangeRam"},
+    {AnalyticsKind::gun, &GarageShopData::gun, "GunUpgrades", nullptr},
+    {AnalyticsKind::armor, &GarageShopData::armor, "HullUpgrades", "ChangeHull"},
+    {AnalyticsKind::launcher, &GarageShopData::launcher, "LauncherUpgrades", "ChangeLauncher"},
+    {AnalyticsKind::recharger, &GarageShopData::recharger, "RechargerUpgrades", "ChangeRecharger"},
+    {AnalyticsKind::ram, &GarageShopData::ram, "RamUpgrades", "ChangeRam"},
 };
 constexpr const char* kWheelsClip = "WheelsUpgrades";
 
@@ -100,12 +99,16 @@ int UpgradesModel::Price(UpgType type, int level) const {
 
 void UpgradesModel::SetUpgradesPanel(bool enable) {
     _view->SetUpgradesPanel(enable);
+    _upgradesOpen = enable;
     _prev = -1;
+    // Whoever opens or closes the panel sets the camera for what comes next.
+    _closeUp = false;
 }
 
 void UpgradesModel::SetSuperCarUpgrades(bool enable) {
     if (enable) SetSuperCarItems();
     _view->SetSuperCarUpgradesPanel(enable);
+    _superCarOpen = enable;
     _superCarPrev = -1;
 }
 
@@ -193,7 +196,8 @@ void UpgradesModel::Buy(UpgType type) {
     GameCenter::Instance().CheckMechanic(statistics.boughtUpgrades);
     const AnalyticsKind kind = KindOf(type).analytics;
     AnalyticsManager::LogEvent(kind);
-    AnalyticsManager::LogEvent("upgrades_by_levels", Vantiro::Analytics::AnalyticsEvent::upgrades_by_levels::UpgradesByLevels(kind, level),
+    AnalyticsManager::LogEvent("upgrades_by_levels",
+                               Vantiro::Analytics::AnalyticsEvent::upgrades_by_levels::UpgradesByLevels(kind, level),
                                {}, -1);
 }
 
@@ -237,20 +241,25 @@ void UpgradesModel::CloseDetail() {
     // Whichever detail panel is out goes in: a purchase from another row must not leave it out
     // with its preview on.
     if (_prev < 0) return;
-    const bool gunShown = _prev == KindOf(UpgType::gun).slot;
     _view->ShowItem(_prev, true);
     _prev = -1;
     ResetPreview();
-    if (gunShown) _garageLogic->SetCustomCamera(false);
+    SendCamera(false);
+}
+
+void UpgradesModel::SendCamera(bool closeUp) {
+    if (closeUp == _closeUp) return;
+    _closeUp = closeUp;
+    _garageLogic->SetCustomCamera(closeUp);
 }
 
 void UpgradesModel::SetItemDetail(UpgType type) {
-    _view->SetItemDetail(KindOf(type).slot, NextLevelText(type, _figures, *_pCarUpgrades, _pPlayerUpgrades->gunActLev));
+    _view->SetItemDetail(SlotOf(type), NextLevelText(type, _figures, *_pCarUpgrades, _pPlayerUpgrades->gunActLev));
 }
 
 void UpgradesModel::OnShowUpgrade(std::string_view index) {
     const int slot = SlotOfName(index);
-    if (slot < 0 || _view->IsAnimPlaying()) return;
+    if (slot < 0 || !_upgradesOpen) return;
     Audio::PlayAction(Audio::Action::OnClick);
     ResetPreview();
     const bool show = slot != _prev;
@@ -258,12 +267,12 @@ void UpgradesModel::OnShowUpgrade(std::string_view index) {
     if (show) _view->ShowItem(slot, false);
     if (_prev >= 0) _view->ShowItem(_prev, true);
     _prev = show ? slot : -1;
-    _garageLogic->SetCustomCamera(show && slot == KindOf(UpgType::gun).slot);
+    SendCamera(show && slot == SlotOf(UpgType::gun));
 }
 
 void UpgradesModel::OnShowSuperCarUpgrade(std::string_view index) {
     const int slot = SlotOfName(index);
-    if (slot < 0 || _view->IsAnimPlaying()) return;
+    if (slot < 0 || !_superCarOpen) return;
     Audio::PlayAction(Audio::Action::OnClick);
     const bool show = slot != _superCarPrev;
     if (show) _view->ShowSuperCarItem(slot, false);

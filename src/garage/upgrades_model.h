@@ -27,6 +27,11 @@ public:
     // The upgrade shown in each slot.
     static constexpr UpgType kSlots[kItems] = {UpgType::gun, UpgType::launcher, UpgType::armor, UpgType::recharger,
                                                UpgType::ram};
+    static constexpr int SlotOf(UpgType type) {
+        for (int slot = 0; slot < kItems; ++slot)
+            if (kSlots[slot] == type) return slot;
+        return 0;
+    }
 
     // `gameCallback` refreshes the garage's coin text.
     UpgradesModel(IUpgradesView& view, GarageLogic& garageLogic, Progress::Game& pGame,
@@ -63,6 +68,8 @@ private:
     void SetProgress(UpgType type, int level);
     void ChangeLook(UpgType type, int level);
     void CloseDetail();
+    // The close-up for the gun's detail panel; the garage is asked only when it changes.
+    void SendCamera(bool closeUp);
     void SetItemDetail(UpgType type);
     void SetSuperCarItems();
     void SetGunLook(int level);
@@ -82,6 +89,10 @@ private:
     std::shared_ptr<AudioAction> snd_onUpgradeGun;
     int _prev = -1;
     int _superCarPrev = -1;
+    // Show presses count only on an open panel (not on one sliding out).
+    bool _upgradesOpen = false;
+    bool _superCarOpen = false;
+    bool _closeUp = false;
     // The base vehicle's and the driver's figures, as the race reads them.
     UpgradeFigures _figures{0};
     double _buyLockedUntil = -1;

@@ -15,21 +15,19 @@ namespace {
 
 using UpgType = UpgradesModel::UpgType;
 
+constexpr int SlotOf(UpgType type) { return UpgradesModel::SlotOf(type); }
+
 // The ink of the panels' texts.
 constexpr engine::Color kInk{0.23f, 0.14f, 0.08f, 1};
-
-int SlotOf(UpgType type) {
-    for (int slot = 0; slot < UpgradesModel::kItems; ++slot)
-        if (UpgradesModel::kSlots[slot] == type) return slot;
-    return 0;
-}
 
 const std::string& SlotName(int slot) {
     static const std::string names[UpgradesModel::kItems] = {"1", "2", "3", "4", "5"};
     return names[slot];
 }
 
-bool Playing(const engine::Animation* anim) { return anim && anim->gameObject().activeInHierarchy() && anim->isPlaying(); }
+bool Playing(const engine::Animation* anim) {
+    return anim && anim->gameObject().activeInHierarchy() && anim->isPlaying();
+}
 
 void Tuck(UpgradesView::Detail& detail) {
     if (!detail.anim) return;
@@ -41,13 +39,20 @@ void Tuck(UpgradesView::Detail& detail) {
 
 void SetStars(const std::array<engine::Image*, UpgradesView::kStars>& stars, int level) {
     for (int i = 0; i < UpgradesView::kStars; ++i)
-        if (stars[i]) stars[i]->SetSprite(UpgradesView::kIcons, i < level ? UpgradesView::kStarGold : UpgradesView::kStarEmpty);
+        if (stars[i])
+            stars[i]->SetSprite(UpgradesView::kIcons, i < level ? UpgradesView::kStarGold : UpgradesView::kStarEmpty);
 }
 
 void UpgradesView::Init(IUpgradesController& controller) {
     controller_ = &controller;
     if (!wired_) Wire();
     wired_ = true;
+    ApplyCaptions();
+}
+
+void UpgradesView::ApplyCaptions() {
+    for (const Caption& caption : captions)
+        if (caption.text) caption.text->SetText(StringExtensions::Localize(caption.key));
 }
 
 void UpgradesView::Wire() {
@@ -69,7 +74,8 @@ void UpgradesView::Wire() {
         }
     }
     for (Panel* panel : {&upgrades, &superCar}) {
-        if (panel->anim) panel->anim->onFinished.Add([this, panel](const std::string& clip) { PanelFinished(*panel, clip); });
+        if (panel->anim)
+            panel->anim->onFinished.Add([this, panel](const std::string& clip) { PanelFinished(*panel, clip); });
         if (panel->focus) panel->focus->onCancel.Add([this, panel] { Cancel(*panel); });
     }
 }
@@ -78,6 +84,7 @@ void UpgradesView::SetPanel(Panel& panel, bool enable) {
     if (!panel.object) return;
     panel.open = -1;
     if (enable) {
+        ApplyCaptions();
         panel.closing = false;
         panel.object->SetActive(true);
         if (panel.anim) panel.anim->PlayBackward(kCustomPanelAnim);
@@ -140,13 +147,16 @@ void UpgradesView::SetMaxPrice(UpgType type) {
 void UpgradesView::PriceAsMaximum(Row& row, bool maximum) {
     if (!row.priceText) return;
     engine::RectTransform& rect = engine::RectOf(row.priceText->gameObject());
+    if (row.maxPlate) row.maxPlate->SetActive(maximum);
     if (maximum) {
-        rect.Stretch();
+        rect.Stretch(0, 0, 0, kPriceRoom);
         row.priceText->alignment = engine::TextAnchor::MiddleCenter;
+        row.priceText->fontSize = kMaximumFontSize;
         row.priceText->SetColor(kMaximumColor);
     } else {
         rect.Stretch(kCoinRoom, kButtonRoom, 0, 0);
         row.priceText->alignment = engine::TextAnchor::MiddleLeft;
+        row.priceText->fontSize = kPriceFontSize;
         row.priceText->SetColor(kInk);
     }
 }
@@ -199,7 +209,8 @@ void UpgradesView::SetSuperCarItem(int index, std::string_view value, int stars,
     FixedRow& row = superCarRows[index];
     if (row.valueText) row.valueText->SetText(value);
     SetStars(row.stars, stars);
-    if (engine::Text* text = superCar.details[index].text) text->SetText(std::string(value) + "\n\n" + std::string(detail));
+    if (engine::Text* text = superCar.details[index].text)
+        text->SetText(std::string(value) + "\n\n" + std::string(detail));
 }
 
 void UpgradesView::Cancel(Panel& panel) {

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 namespace engine {
 class Animation;
@@ -32,10 +33,13 @@ public:
         engine::Text* text = nullptr;
     };
 
-    // The price column of a row: the price fills it right of the coin and above the buy button;
-    // "MAXIMUM" fills all of it.
+    // The price column of a row: the price with its coin above the buy button; at the top level
+    // "MAXIMUM" on a dark plate in the button's place, where its gold reads on the cream panel.
     static constexpr float kCoinRoom = 30;
-    static constexpr float kButtonRoom = 40;
+    static constexpr float kPriceRoom = 24;
+    static constexpr float kButtonRoom = 38;
+    static constexpr float kPriceFontSize = 20;
+    static constexpr float kMaximumFontSize = 15;
 
     // One slot of the upgrades panel.
     struct Row {
@@ -45,6 +49,7 @@ public:
         engine::Text* buyText = nullptr;
         engine::Text* priceText = nullptr;
         engine::GameObject* coin = nullptr;
+        engine::GameObject* maxPlate = nullptr;
         std::array<engine::Image*, kStars> stars{};
     };
 
@@ -65,11 +70,19 @@ public:
         int open = -1;
     };
 
+    // A fixed text and its key: captions take the language of the moment the area is wired and
+    // each time a panel opens, since the garage chooses it after its scene is built.
+    struct Caption {
+        engine::Text* text = nullptr;
+        const char* key = "";
+    };
+
     // Filled by the area's builder; all below this object. Rows in slot order.
     Panel upgrades;
     std::array<Row, UpgradesModel::kItems> rows;
     Panel superCar;
     std::array<FixedRow, UpgradesModel::kItems> superCarRows;
+    std::vector<Caption> captions;
     // Escape on a panel with no detail panel out: the garage's back.
     engine::Event<> onBack;
 
@@ -93,6 +106,8 @@ public:
     void HideItem(int index) override;
     void SetItemDetail(int index, std::string_view text) override;
     void SetSuperCarItem(int index, std::string_view value, int stars, std::string_view detail) override;
+
+    void ApplyCaptions();
 
 private:
     void Wire();

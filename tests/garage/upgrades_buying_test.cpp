@@ -14,6 +14,8 @@ namespace {
 
 using UpgType = UpgradesModel::UpgType;
 
+constexpr engine::Color kInk{0.23f, 0.14f, 0.08f, 1};
+
 struct Kind {
     UpgType type;
     int slot;
@@ -39,7 +41,7 @@ TEST_F(UpgradesTest, EachLevelShowsItsPriceAndTheTopShowsMaximum) {
             const bool top = level == UpgradesModel::kMaxLevel;
             const std::string where = std::string(kind.analytics) + " at level " + std::to_string(level);
             EXPECT_EQ(row.priceText->text(), top ? "MAXIMUM" : std::to_string(Prices(kind.type)[level])) << where;
-            EXPECT_EQ(row.priceText->color(), top ? kMaximumColor : engine::Color{0.23f, 0.14f, 0.08f, 1}) << where;
+            EXPECT_EQ(row.priceText->color(), top ? kMaximumColor : kInk) << where;
             EXPECT_EQ(row.buyBtn->gameObject().activeSelf(), !top) << where;
             EXPECT_EQ(row.coin->activeSelf(), !top) << where;
             EXPECT_EQ(row.buyBtn->interactable(), true) << where;
@@ -76,8 +78,12 @@ TEST_P(UpgradesBuyTest, ExactlyEnoughCoinsBuyOneLevelAndOneShortOpensTheCoinsWin
     const std::string name = kind.analytics;
     EXPECT_EQ(logged, (std::vector<std::string>{"upgrades/" + name, "upgrades_by_levels/" + name + "1"}));
     EXPECT_EQ(recorder.detail[kind.slot].rfind("LEVEL 2", 0), 0u) << "the detail now tells of the next level";
-    if (kind.type == UpgType::gun) EXPECT_EQ(FigureGun(), 1);
-    if (kind.type == UpgType::armor) EXPECT_TRUE(HullArmorShown());
+    if (kind.type == UpgType::gun) {
+        EXPECT_EQ(FigureGun(), 1);
+    }
+    if (kind.type == UpgType::armor) {
+        EXPECT_TRUE(HullArmorShown());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, UpgradesBuyTest, ::testing::ValuesIn(kKinds),
@@ -164,7 +170,8 @@ TEST_F(UpgradesTest, TheNextRaceReadsTheBoughtLevels) {
     Progress::game().currency = 100000;
     const UpgradeFigures figures(0);
     const VehicleFigures before = figures.Vehicle(Progress::GetCar(0));
-    for (UpgType type : {UpgType::armor, UpgType::armor, UpgType::launcher, UpgType::recharger, UpgType::ram, UpgType::gun}) {
+    for (UpgType type :
+         {UpgType::armor, UpgType::armor, UpgType::launcher, UpgType::recharger, UpgType::ram, UpgType::gun}) {
         Buy(type);
         WaitOutBuyLock();
     }
@@ -175,13 +182,14 @@ TEST_F(UpgradesTest, TheNextRaceReadsTheBoughtLevels) {
     EXPECT_NE(after.ram, before.ram);
 
     CarController* raced = MakeCar(0, {40, 5});
+    Frames(1);
     EXPECT_EQ(raced->HealthModule()._Barrel().MaxValue, after.health);
     EXPECT_EQ(raced->RamCoefficient, after.ram);
     EXPECT_EQ(raced->WeaponModule().PauseTime, after.reload);
     IItemBase* rocket = RocketsPool::instance().GetRocket(raced->gameObject().name());
     ASSERT_NE(rocket, nullptr);
     EXPECT_EQ(rocket->Damage(), after.rocketDamage);
-    auto* driver = raced->GetComponentInChildren<PlayerController>();
+    auto* driver = raced->gameObject().GetComponentInChildren<PlayerController>();
     ASSERT_NE(driver, nullptr);
     const GunFigures gun = figures.Gun(1);
     EXPECT_EQ(driver->storageCapacity, gun.magazine);

@@ -1,6 +1,7 @@
 // The detail panels: one out at a time with its preview on the vehicle or the figure, the gun's
 // through the close-up camera; the premium vehicle's panel; the panels' motions.
 #include "engine/animation/animation.h"
+#include "engine/ui/button.h"
 #include "engine/ui/focus_scope.h"
 #include "engine/ui/text.h"
 #include "garage/panel_clips.h"
@@ -12,6 +13,7 @@ using Items = std::vector<std::pair<int, bool>>;
 
 TEST_F(UpgradesTest, AShowButtonOpensItsDetailPanelAndClosesTheOneOut) {
     MakeModel();
+    model->SetUpgradesPanel(true);
     Progress::Player().gunActLev = 2;
 
     recorder.controller->OnShowUpgrade("3");
@@ -26,15 +28,19 @@ TEST_F(UpgradesTest, AShowButtonOpensItsDetailPanelAndClosesTheOneOut) {
     recorder.controller->OnShowUpgrade("2");
     EXPECT_EQ(recorder.items, (Items{{2, false}, {2, true}, {0, false}, {1, false}, {0, true}}));
     EXPECT_EQ(FigureGun(), 2) << "the gun preview ends with its panel";
-    EXPECT_EQ(garage->camera, (std::vector<bool>{false, false, true, false})) << "only the gun panel takes the close-up";
+    EXPECT_EQ(garage->camera, (std::vector<bool>{true, false})) << "only the gun panel takes the close-up";
 
     recorder.controller->OnShowUpgrade("6");
     recorder.controller->OnShowUpgrade("x");
     EXPECT_EQ(recorder.items.size(), 5u) << "no such slot";
+    model->SetUpgradesPanel(false);
+    recorder.controller->OnShowUpgrade("2");
+    EXPECT_EQ(recorder.items.size(), 5u) << "a panel sliding out takes no presses";
 }
 
 TEST_F(UpgradesTest, BuyingClosesTheDetailPanelThatIsOut) {
     MakeModel();
+    model->SetUpgradesPanel(true);
     Progress::game().currency = 10000;
     recorder.controller->OnShowUpgrade("1");
     model->OnArmorClick();
@@ -88,7 +94,7 @@ TEST_F(UpgradesTest, PanelsSlideInAndOutAndHoldTheAreaWhileTheyMove) {
     Seconds(kCustomPanelAnimLength + 0.1);
     EXPECT_FALSE(model->IsAnimPlaying());
     EXPECT_FLOAT_EQ(panel->transform().localPosition().x, shownX);
-    EXPECT_EQ(view.upgrades.focus->firstSelected.Get(), view.rows[0].buyBtn);
+    EXPECT_EQ(view.upgrades.focus->firstSelected.Get(), static_cast<engine::Selectable*>(view.rows[0].buyBtn));
 
     view.rows[3].showBtn->Press();
     engine::GameObject* detail = view.upgrades.details[3].panel;

@@ -97,8 +97,9 @@ protected:
         engine::GameObject* zor = BuildZor(nullptr);
         zor->transform().SetPosition({-14, 0, 0});
         figure = zor->AddComponent<PlayerShopSkiner>();
-        events = AnalyticsManager::onEvent.Subscribe(
-            [this](const AnalyticsRecord& r) { logged.push_back(std::string(r.category) + "/" + std::string(r.event)); });
+        events = AnalyticsManager::onEvent.Subscribe([this](const AnalyticsRecord& r) {
+            logged.push_back(std::string(r.category) + "/" + std::string(r.event));
+        });
         shop.gun = {100, 200, 300, 400, 500, 600};
         shop.armor = {300, 450, 600, 800, 1000, -1};
         shop.launcher = {150, 250, 350, 450, 550, -1};
@@ -109,8 +110,9 @@ protected:
 
     // The area's model on `view`; the coin text refreshes count `refreshes`.
     UpgradesModel& MakeModel(IUpgradesView& view) {
-        model = std::make_unique<UpgradesModel>(view, *garage, Progress::game(), Progress::GetCar(0), Progress::Player(),
-                                                shop, [this] { ++refreshes; }, car, figure);
+        model = std::make_unique<UpgradesModel>(
+            view, *garage, Progress::game(), Progress::GetCar(0), Progress::Player(), shop, [this] { ++refreshes; },
+            car, figure);
         return *model;
     }
     UpgradesModel& MakeModel() { return MakeModel(recorder); }
@@ -160,7 +162,9 @@ protected:
     void WaitOutBuyLock() { Seconds(UpgradesModel::kBuyLock + 0.05); }
 
     // The figure's gun as drawn: the sprite frame is the gun level.
-    int FigureGun() const { return figure->gameObject().FindChild("Model/Gun/Weapon")->GetComponent<engine::SpriteRenderer>()->frame(); }
+    int FigureGun() const {
+        return figure->gameObject().FindChild("Model/Gun/Weapon")->GetComponent<engine::SpriteRenderer>()->frame();
+    }
     bool HullArmorShown() const { return car->gameObject().FindChild("Hull/Armor")->activeSelf(); }
 
     RecordingGarageLogic* garage = nullptr;

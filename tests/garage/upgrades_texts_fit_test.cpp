@@ -1,6 +1,7 @@
 // Every text of the upgrades area fits its box in English, Ukrainian and Russian, with the panels
 // showing their longest contents: every level from the first to the top, and each premium vehicle.
 #include "engine/core/engine.h"
+#include "engine/localization/localization.h"
 #include "engine/platform/platform.h"
 #include "engine/render/render_world.h"
 #include "engine/ui/rect_transform.h"
@@ -43,7 +44,8 @@ protected:
 TEST_F(UpgradesTextsFitTest, EveryTextFitsItsBoxInEveryLanguage) {
     shop.gun = {9999, 9999, 9999, 9999, 9999, -1};
     std::vector<CarController*> premium;
-    for (int vehicle = 1; vehicle <= 4; ++vehicle) premium.push_back(MakeCar(vehicle, {10.0f * static_cast<float>(vehicle), 5}));
+    for (int vehicle = 1; vehicle <= 4; ++vehicle)
+        premium.push_back(MakeCar(vehicle, {10.0f * static_cast<float>(vehicle), 5}));
     for (const char* lang : {"en", "uk", "ru"}) {
         ASSERT_TRUE(engine().localization().SetLanguage(lang));
         UpgradesView& view = BuildRealView();
