@@ -17,6 +17,7 @@
 #include "garage/upgrades_view.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 namespace {
@@ -109,14 +110,6 @@ UpgradesView::Panel BuildPanel(UpgradesView& view, std::string name, const char*
     return panel;
 }
 
-GameObject* BuildRow(GameObject* panel, int slot) {
-    GameObject* row = engine::CreateRect(panel, "Row" + std::to_string(slot + 1));
-    engine::RectOf(*row).Place({0.5f, 1}, {0, kFirstRowY - kRowStep * static_cast<float>(slot)}, kRowSize);
-    engine::Image* shade = engine::CreateImage(row, "Shade", "", "", kCentre, {}, kRowSize, kRowShade);
-    shade->raycastTarget = false;
-    return row;
-}
-
 // The icon that opens the slot's detail panel, named by the slot's number.
 engine::Button* ShowButton(GameObject* row, int slot) {
     engine::Image* face = engine::CreateImage(row, std::to_string(slot + 1), "HUD", "btn_round", kCentre, {kIconX, 0},
@@ -136,6 +129,21 @@ std::array<engine::Image*, UpgradesView::kStars> Stars(GameObject* row, float y)
     return stars;
 }
 
+// A row of the slot's upgrade: its icon, its name at the top of a words column `words` wide and
+// its stars at the bottom.
+GameObject* BuildRow(UpgradesView& view, GameObject* panel, int slot, float words, engine::Button*& showBtn,
+                     std::array<engine::Image*, UpgradesView::kStars>& stars) {
+    GameObject* row = engine::CreateRect(panel, "Row" + std::to_string(slot + 1));
+    engine::RectOf(*row).Place({0.5f, 1}, {0, kFirstRowY - kRowStep * static_cast<float>(slot)}, kRowSize);
+    engine::Image* shade = engine::CreateImage(row, "Shade", "", "", kCentre, {}, kRowSize, kRowShade);
+    shade->raycastTarget = false;
+    showBtn = ShowButton(row, slot);
+    Caption(view, row, "Name", WordsOf(UpgradesModel::kSlots[slot]).nameKey, 22, {kWordsLeft + words / 2, 18},
+            {words, 28});
+    stars = Stars(row, -22);
+    return row;
+}
+
 // Grows out of the slot's icon to the panel's left, kept inside the panel's height.
 UpgradesView::Detail BuildDetail(GameObject* panel, int slot) {
     UpgradesView::Detail detail;
@@ -144,7 +152,8 @@ UpgradesView::Detail BuildDetail(GameObject* panel, int slot) {
     detail.panel = &back->gameObject();
     const float reach = (kPanelSize.y - kDetailSize.y) / 2;
     const Vec2 out{-kDetailGap, std::clamp(RowY(slot), -reach, reach)};
-    const Vec2 tucked{(kPanelSize.x - kRowSize.x) / 2 + kRowSize.x / 2 + kIconX, RowY(slot)};
+    // The icon's centre, from the panel's left edge.
+    const Vec2 tucked{kPanelSize.x / 2 + kIconX, RowY(slot)};
     engine::RectOf(*detail.panel).Place({0, 0.5f}, out, kDetailSize, {1, 0.5f});
     detail.text = engine::CreateText(detail.panel, "Text", "", 14, kCentre, {}, kDetailSize, kInk);
     engine::RectOf(detail.text->gameObject()).Stretch(kDetailMargin, kDetailMargin, kDetailMargin, kDetailMargin);
@@ -179,22 +188,24 @@ void BuildPriceColumn(UpgradesView::Row& row, GameObject* line) {
     ApplyItemButtonLook(row.buyImage, row.buyText, ItemButtonLook::Buy);
 }
 
+// The detail panels, drawn over the rows; then the panel waits hidden.
+void FinishPanel(UpgradesView::Panel& panel) {
+    for (int slot = 0; slot < UpgradesModel::kItems; ++slot) panel.details[slot] = BuildDetail(panel.object, slot);
+    panel.object->SetActive(false);
+}
+
 void BuildUpgradesPanel(UpgradesView& view) {
     view.upgrades = BuildPanel(view, "UpgradesPanel", "UPGRADES");
     GameObject* panel = view.upgrades.object;
     for (int slot = 0; slot < UpgradesModel::kItems; ++slot) {
         UpgradesView::Row& row = view.rows[slot];
-        GameObject* line = BuildRow(panel, slot);
-        row.showBtn = ShowButton(line, slot);
-        const UpgradeWords words = WordsOf(UpgradesModel::kSlots[slot]);
-        Caption(view, line, "Name", words.nameKey, 22, {kWordsLeft + 102, 18}, {204, 28});
-        Caption(view, line, "Info", words.infoKey, 14, {kWordsLeft + 102, -2}, {204, 18});
-        row.stars = Stars(line, -22);
-
+        constexpr float kWords = 204;
+        GameObject* line = BuildRow(view, panel, slot, kWords, row.showBtn, row.stars);
+        Caption(view, line, "Info", WordsOf(UpgradesModel::kSlots[slot]).infoKey, 14, {kWordsLeft + kWords / 2, -2},
+                {kWords, 18});
         BuildPriceColumn(row, line);
     }
-    for (int slot = 0; slot < UpgradesModel::kItems; ++slot) view.upgrades.details[slot] = BuildDetail(panel, slot);
-    panel->SetActive(false);
+    FinishPanel(view.upgrades);
 }
 
 void BuildSuperCarPanel(UpgradesView& view) {
@@ -202,16 +213,12 @@ void BuildSuperCarPanel(UpgradesView& view) {
     GameObject* panel = view.superCar.object;
     for (int slot = 0; slot < UpgradesModel::kItems; ++slot) {
         UpgradesView::FixedRow& row = view.superCarRows[slot];
-        GameObject* line = BuildRow(panel, slot);
-        row.showBtn = ShowButton(line, slot);
-        const UpgradeWords words = WordsOf(UpgradesModel::kSlots[slot]);
-        Caption(view, line, "Name", words.nameKey, 22, {kWordsLeft + 160, 18}, {320, 28});
-        row.valueText = Label(line, "Value", 16, {kWordsLeft + 160, -3}, {320, 20});
-        row.stars = Stars(line, -22);
+        constexpr float kWords = 320;
+        GameObject* line = BuildRow(view, panel, slot, kWords, row.showBtn, row.stars);
+        row.valueText = Label(line, "Value", 16, {kWordsLeft + kWords / 2, -3}, {kWords, 20});
     }
-    for (int slot = 0; slot < UpgradesModel::kItems; ++slot) view.superCar.details[slot] = BuildDetail(panel, slot);
     view.superCar.focus->firstSelected = view.superCarRows[0].showBtn;
-    panel->SetActive(false);
+    FinishPanel(view.superCar);
 }
 
 }  // namespace

@@ -24,19 +24,26 @@ using AnalyticsKind = Vantiro::Analytics::AnalyticsEvent::upgrades;
 struct Kind {
     AnalyticsKind analytics;
     std::vector<int> GarageShopData::*prices;
+    void (IUpgradesView::*setPrice)(int);
+    void (IUpgradesView::*setProgress)(int);
     // The vehicle's skin clip and the effect played when a bought level changes it; the gun's
     // look is the driver figure's.
     const char* clip;
     const char* effect;
 };
 
+using View = IUpgradesView;
+using Shop = GarageShopData;
+
 // By UpgType.
 constexpr Kind kKinds[] = {
-    {AnalyticsKind::gun, &GarageShopData::gun, "GunUpgrades", nullptr},
-    {AnalyticsKind::armor, &GarageShopData::armor, "HullUpgrades", "ChangeHull"},
-    {AnalyticsKind::launcher, &GarageShopData::launcher, "LauncherUpgrades", "ChangeLauncher"},
-    {AnalyticsKind::recharger, &GarageShopData::recharger, "RechargerUpgrades", "ChangeRecharger"},
-    {AnalyticsKind::ram, &GarageShopData::ram, "RamUpgrades", "ChangeRam"},
+    {AnalyticsKind::gun, &Shop::gun, &View::SetGunPrice, &View::SetGunProgress, "GunUpgrades", nullptr},
+    {AnalyticsKind::armor, &Shop::armor, &View::SetArmorPrice, &View::SetArmorProgress, "HullUpgrades", "ChangeHull"},
+    {AnalyticsKind::launcher, &Shop::launcher, &View::SetLauncherPrice, &View::SetLauncherProgress, "LauncherUpgrades",
+     "ChangeLauncher"},
+    {AnalyticsKind::recharger, &Shop::recharger, &View::SetRechargerPrice, &View::SetRechargerProgress,
+     "RechargerUpgrades", "ChangeRecharger"},
+    {AnalyticsKind::ram, &Shop::ram, &View::SetRamPrice, &View::SetRamProgress, "RamUpgrades", "ChangeRam"},
 };
 constexpr const char* kWheelsClip = "WheelsUpgrades";
 
@@ -206,25 +213,10 @@ void UpgradesModel::SetUpgradePrice(UpgType type, int level) {
         _view->SetMaxPrice(type);
         return;
     }
-    const int price = Price(type, level);
-    switch (type) {
-        case UpgType::gun: _view->SetGunPrice(price); break;
-        case UpgType::armor: _view->SetArmorPrice(price); break;
-        case UpgType::launcher: _view->SetLauncherPrice(price); break;
-        case UpgType::recharger: _view->SetRechargerPrice(price); break;
-        case UpgType::ram: _view->SetRamPrice(price); break;
-    }
+    (_view->*KindOf(type).setPrice)(Price(type, level));
 }
 
-void UpgradesModel::SetProgress(UpgType type, int level) {
-    switch (type) {
-        case UpgType::gun: _view->SetGunProgress(level); break;
-        case UpgType::armor: _view->SetArmorProgress(level); break;
-        case UpgType::launcher: _view->SetLauncherProgress(level); break;
-        case UpgType::recharger: _view->SetRechargerProgress(level); break;
-        case UpgType::ram: _view->SetRamProgress(level); break;
-    }
-}
+void UpgradesModel::SetProgress(UpgType type, int level) { (_view->*KindOf(type).setProgress)(level); }
 
 void UpgradesModel::ChangeLook(UpgType type, int level) {
     if (type == UpgType::gun) {
