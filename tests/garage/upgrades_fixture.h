@@ -26,7 +26,7 @@
 #include <vector>
 
 // What the area asks of the garage.
-class RecordingGarageLogic : public GarageLogic {
+class UpgradesGarageLogic : public GarageLogic {
 public:
     void SetCustomCamera(bool enable) override { camera.push_back(enable); }
     void SetSuperGun(bool enable) override { superGun.push_back(enable); }
@@ -92,7 +92,7 @@ protected:
     UpgradesTest() {
         engine().application().screenWidth = 1280;
         engine().application().screenHeight = 720;
-        garage = engine::GameObject::Create("GarageLogic")->AddComponent<RecordingGarageLogic>();
+        garage = engine::GameObject::Create("GarageLogic")->AddComponent<UpgradesGarageLogic>();
         car = MakeCar(0, {-4, 5});
         engine::GameObject* zor = BuildZor(nullptr);
         zor->transform().SetPosition({-14, 0, 0});
@@ -167,7 +167,7 @@ protected:
     }
     bool HullArmorShown() const { return car->gameObject().FindChild("Hull/Armor")->activeSelf(); }
 
-    RecordingGarageLogic* garage = nullptr;
+    UpgradesGarageLogic* garage = nullptr;
     CarController* car = nullptr;
     PlayerShopSkiner* figure = nullptr;
     GarageShopData shop;
