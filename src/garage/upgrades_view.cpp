@@ -20,11 +20,6 @@ constexpr int SlotOf(UpgType type) { return UpgradesModel::SlotOf(type); }
 // The ink of the panels' texts.
 constexpr engine::Color kInk{0.23f, 0.14f, 0.08f, 1};
 
-const std::string& SlotName(int slot) {
-    static const std::string names[UpgradesModel::kItems] = {"1", "2", "3", "4", "5"};
-    return names[slot];
-}
-
 bool Playing(const engine::Animation* anim) {
     return anim && anim->gameObject().activeInHierarchy() && anim->isPlaying();
 }
@@ -219,11 +214,13 @@ void UpgradesView::Cancel(Panel& panel) {
         onBack.Raise();
         return;
     }
-    // Closed through the rules, so that its preview and the camera go back too.
+    // Closed through the rules, as its own show button would, so that its preview and the
+    // camera go back too.
+    const std::string name = std::to_string(panel.open + 1);
     if (&panel == &upgrades)
-        controller_->OnShowUpgrade(SlotName(panel.open));
+        controller_->OnShowUpgrade(name);
     else
-        controller_->OnShowSuperCarUpgrade(SlotName(panel.open));
+        controller_->OnShowSuperCarUpgrade(name);
 }
 
 void UpgradesView::UpdateFirstSelected() {
