@@ -186,7 +186,7 @@ void BuildItemsPanel(CustomizationView::ItemsPanel& items, GameObject* root, Cus
 
 }  // namespace
 
-CustomizationView* BuildCustomizationArea(GameObject* areaRoot) {
+ICustomizationView* BuildCustomizationArea(GameObject* areaRoot) {
     GameObject* root = engine::CreateRect(areaRoot, "CustomizationArea");
     engine::RectOf(*root).Stretch();
     auto* view = root->AddComponent<CustomizationView>();

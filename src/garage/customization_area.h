@@ -5,8 +5,8 @@ namespace engine {
 class GameObject;
 }
 
-class CustomizationView;
+class ICustomizationView;
 
 // The main clothes panel with the five kind buttons and the five item panels, all hidden until
-// the model opens them; the view sits on a child of `areaRoot`.
-CustomizationView* BuildCustomizationArea(engine::GameObject* areaRoot);
+// the model opens them; the view (a `CustomizationView`) sits on a child of `areaRoot`.
+ICustomizationView* BuildCustomizationArea(engine::GameObject* areaRoot);

@@ -1,13 +1,10 @@
 #include "garage/customization_model.h"
 
 #include "audio/audio.h"
-#include "combat/player_shop_skiner.h"
 #include "garage/garage_logic.h"
-#include "garage/garage_model.h"
 #include "garage/i_customization_view.h"
 #include "meta/achievements/game_center.h"
 #include "services/analytics_manager.h"
-#include "vehicle/car_controller.h"
 
 #include <algorithm>
 #include <charconv>

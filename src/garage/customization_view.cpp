@@ -11,10 +11,8 @@
 #include "game/flow/string_extensions.h"
 #include "garage/clothes_catalog.h"
 #include "garage/garage_logic.h"
-#include "garage/garage_model.h"
 #include "garage/i_customization_controller.h"
 #include "garage/shop_data.h"
-#include "vehicle/car_controller.h"
 
 #include <string>
 

@@ -15,7 +15,10 @@
 class CarController;
 class CustomizationModel;
 class GarageLogic;
+class ICustomizationView;
 class IGarageView;
+class IPremiumView;
+class IUpgradesView;
 class PlayerShopSkiner;
 class PremiumModel;
 class UpgradesModel;
@@ -26,11 +29,15 @@ public:
 
     using GameCallback = std::function<void(Progress::Game&)>;
 
+    GarageModel();
     ~GarageModel() override;
 
     void Init(IGarageView& view, GarageLogic& garageLogic, Progress::Game& pGame, Progress::CarUpgrades& pCarUpgrades,
               Progress::PlayerUpgrades& pPlayerUpgrades, const GarageShopData& shopData, GameCallback gameCallback,
               GameCallback getCoinsFuelCallBack);
+
+    // The three areas' widgets; an area without them stays closed.
+    void SetAreaViews(IUpgradesView* upgrades, ICustomizationView* customization, IPremiumView* premium);
 
     // Shows the vehicle of id `target` (5 is read as 4), building it the first time.
     void CheckForSpawn(int target);
@@ -55,8 +62,8 @@ public:
     void OnMailClick() override;
 
     // The shown vehicle's controller and the garage's driver figure; null until the first vehicle is built.
-    CarController* car() const { return _car.Get(); }
-    PlayerShopSkiner* playerSkin() const { return _playerSkin.Get(); }
+    CarController* car() const;
+    PlayerShopSkiner* playerSkin() const;
     // Null until first used.
     UpgradesModel* upgradesModel() const { return _upgradesModel.get(); }
     CustomizationModel* customizationModel() const { return _custModel.get(); }
@@ -66,14 +73,20 @@ public:
 private:
     void InitCar(int current);
     engine::Routine BuildCarLater(int current);
+    engine::Routine HideRaceBarsSoon(engine::Ref<engine::GameObject> car);
     void CreateUpgradesModel();
     void CreateCustomizationModel();
     void CloseUpgrades();
     void CloseCustomization();
+    void ClosePremium();
+    bool AnyPanelAnimating(bool withUpgrades) const;
+    bool BaseVehicleActive() const;
     void OpenGameService(bool achievements);
     void PressedArea(int pointer);
 
     IGarageView* _view = nullptr;
+    IUpgradesView* _upgradesView = nullptr;
+    ICustomizationView* _customizationView = nullptr;
     GarageLogic* _garageLogic = nullptr;
     std::unique_ptr<UpgradesModel> _upgradesModel;
     std::unique_ptr<CustomizationModel> _custModel;
@@ -93,4 +106,6 @@ private:
     bool _premiumUpgOpen = false;
     bool _custOpen = false;
     bool _premiumOpen = false;
+    // GO or back pressed: the scene is on its way out.
+    bool _leaving = false;
 };

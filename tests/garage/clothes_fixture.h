@@ -4,10 +4,10 @@
 
 #include "engine/engine_fixture.h"
 #include "garage/customization_model.h"
+#include "garage/garage_fixture.h"
 #include "garage/i_customization_controller.h"
 #include "garage/shop_data.h"
 #include "progress/progress.h"
-#include "recording_garage_logic.h"
 
 #include <array>
 #include <memory>

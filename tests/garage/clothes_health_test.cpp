@@ -1,12 +1,12 @@
 // What the garage puts on the driver is what the next race's driver wears and gains health from.
 #include "combat/driver_fixture.h"
-#include "fake_customization_view.h"
 #include "garage/customization_model.h"
+#include "garage/fake_customization_view.h"
+#include "garage/garage_fixture.h"
 #include "progress/config.h"
 #include "progress/player_data.h"
 #include "progress/player_values.h"
 #include "progress/progress.h"
-#include "recording_garage_logic.h"
 
 #include <gtest/gtest.h>
 

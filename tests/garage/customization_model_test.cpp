@@ -1,5 +1,5 @@
-#include "clothes_fixture.h"
-#include "fake_customization_view.h"
+#include "garage/clothes_fixture.h"
+#include "garage/fake_customization_view.h"
 #include "meta/achievements/game_center.h"
 #include "services/analytics_manager.h"
 #include "services/game_service.h"

@@ -1,4 +1,4 @@
-#include "clothes_fixture.h"
+#include "garage/clothes_fixture.h"
 #include "combat/driver_clothes.h"
 #include "combat/player_shop_skiner.h"
 #include "engine/animation/animation.h"
@@ -59,7 +59,7 @@ protected:
         engine::Canvas* canvas = engine::CreateCanvas("Canvas");
         GameObject* area = engine::CreateRect(&canvas->gameObject(), "ClothesArea");
         engine::RectOf(*area).Place({1, 0.5f}, {-20, -10}, {600, 460}, {1, 0.5f});
-        view = BuildCustomizationArea(area);
+        view = static_cast<CustomizationView*>(BuildCustomizationArea(area));
         Frames(1);
     }
 
