@@ -1,5 +1,5 @@
 // Layout in the 600x460 area: the kinds in a strip at the right edge, the open kind's item panel
-// to its left, five rows of [item button with its picture and caption][coin and price][show].
+// to its left, five rows of [item button with its picture and caption][coin, price][show].
 // A row's detail panel slides out past the area's left edge, no further than 84 units: at 16:9
 // that keeps it off the left 45 % of the screen, where the driver figure stands.
 #include "garage/customization_area.h"
@@ -35,30 +35,33 @@ constexpr Color kBonusInk{0.25f, 0.42f, 0.16f, 1};
 constexpr Vec2 kCentre{0.5f, 0.5f};
 
 constexpr Vec2 kArea{600, 460};
+// The panels keep to the area's top: the garage's GO button rises into its bottom right corner.
+constexpr float kPanelHeight = 424;
+constexpr float kPanelY = kArea.y / 2 - kPanelHeight / 2;
 constexpr float kStripWidth = 104;
 constexpr float kGap = 6;
-constexpr Vec2 kItemsSize{400, 460};
+constexpr Vec2 kItemsSize{400, kPanelHeight};
 // Centres in the area's own space (its centre at the origin).
 constexpr float kStripX = kArea.x / 2 - kStripWidth / 2;
 constexpr float kItemsX = kArea.x / 2 - kStripWidth - kGap - kItemsSize.x / 2;
-constexpr float kRowStep = 88;
+constexpr float kRowStep = 82;
 constexpr float kFirstRowY = 2 * kRowStep;
 // Far enough right to leave the screen from where each panel stands.
 constexpr float kStripHidden = 220;
 constexpr float kItemsHidden = 660;
 
-// Row parts, in the item panel's space: 8 | item button 214 | 6 | coin and price 110 | 6 | show 48 | 8.
+// Row parts, in the item panel's space: 8 | item button 200 | 6 | coin 28 | 2 | price 96 | 6 | show 46 | 8.
 constexpr float kItemsLeft = -kItemsSize.x / 2;
-constexpr Vec2 kItemButtonSize{214, 76};
+constexpr Vec2 kItemButtonSize{200, 72};
 constexpr float kItemButtonX = kItemsLeft + 8 + kItemButtonSize.x / 2;
-constexpr float kPriceLeft = kItemsLeft + 228;
-constexpr Vec2 kPriceBox{110, 40};
-constexpr float kPriceX = kPriceLeft + kPriceBox.x / 2;
-constexpr float kCoinX = kPriceLeft + 14;
-constexpr float kShowX = kItemsLeft + 368;
+constexpr float kCoinX = kItemsLeft + 228;
+constexpr Vec2 kPriceBox{96, 40};
+constexpr float kPriceX = kItemsLeft + 244 + kPriceBox.x / 2;
+constexpr float kShowSize = 46;
+constexpr float kShowX = kItemsLeft + 346 + kShowSize / 2;
 // The detail's right edge meets the item panel's left edge; its left edge stays 84 units
 // outside the area.
-constexpr Vec2 kDetailSize{172, 80};
+constexpr Vec2 kDetailSize{172, 76};
 constexpr float kDetailOutX = kItemsLeft - 2 - kDetailSize.x / 2;
 
 engine::Image* Sliced(GameObject* parent, std::string name, std::string_view sprite, Vec2 position, Vec2 size,
@@ -114,14 +117,14 @@ std::string Bonus(float value) {
 }
 
 void BuildMainPanel(CustomizationView& view, GameObject* root) {
-    engine::Image* back = Sliced(root, "MainCustPanel", "panel", {kStripX, 0}, {kStripWidth, kArea.y});
+    engine::Image* back = Sliced(root, "MainCustPanel", "panel", {kStripX, kPanelY}, {kStripWidth, kPanelHeight});
     GameObject* panel = &back->gameObject();
     engine::Button** buttons[] = {&view._hatsBtn, &view._jacketsBtn, &view._strapsBtn, &view._pantsBtn, &view._shoesBtn};
     for (int kind = 0; kind < CustomizationView::kKinds; ++kind) {
         const ClothesKind& info = ClothesKindOf(static_cast<CustomType>(kind));
         engine::Image* face = nullptr;
         engine::Button* button =
-            FacedButton(panel, std::string(info.name) + "Btn", {0, kFirstRowY - kRowStep * kind}, {84, 80}, face);
+            FacedButton(panel, std::string(info.name) + "Btn", {0, kFirstRowY - kRowStep * kind}, {84, 74}, face);
         face->SetColor({0.99f, 0.93f, 0.80f, 1});
         Picture(&button->gameObject(), "Icon", kGarageSprites, std::string_view(info.icon), {0, 2}, {62, 62});
         *buttons[kind] = button;
@@ -137,18 +140,23 @@ void BuildRow(CustomizationView::Item& item, GameObject* panel, const ClothesKin
     const std::string number = std::to_string(index + 1);
     item.button = FacedButton(panel, number, {kItemButtonX, y}, kItemButtonSize, item.image);
     GameObject* button = &item.button->gameObject();
-    Picture(button, "Icon", info.itemSprites, index, {-kItemButtonSize.x / 2 + 34, 2}, {56, 56});
+    Picture(button, "Icon", info.itemSprites, index, {-kItemButtonSize.x / 2 + 34, 2}, {54, 54});
     // Right of the picture; "ВДЯГНУТИ" is the longest caption.
     item.text = Label(button, "Text", StringExtensions::Localize(ItemButtonKey(ItemButtonLook::Buy)), 20,
-                      {-kItemButtonSize.x / 2 + 64 + 72, 3}, {144, 40}, Color::White());
+                      {-kItemButtonSize.x / 2 + 62 + 64, 3}, {128, 40}, Color::White());
+    item.text->bestFit = true;
+    item.text->minFontSize = 16;
     item.coin = &Picture(panel, "Coin" + number, "HUD", std::string_view("coin"), {kCoinX, y}, {28, 28})->gameObject();
-    // Over the coin's place too: "BOUGHT" hides the coin and takes the whole width.
+    // "КУПЛЕНО" is a little wider than the box at this size.
     item.price = Label(panel, "Price" + number, "", 20, {kPriceX, y}, kPriceBox);
+    item.price->bestFit = true;
+    item.price->minFontSize = 16;
 
-    engine::Image* round = engine::CreateImage(panel, number, "HUD", "btn_round", kCentre, {kShowX, y}, {48, 48});
+    engine::Image* round =
+        engine::CreateImage(panel, number, "HUD", "btn_round", kCentre, {kShowX, y}, {kShowSize, kShowSize});
     item.show = round->gameObject().AddComponent<engine::Button>();
     item.show->targetGraphic = round;
-    Label(&round->gameObject(), "Text", "?", 26, {0, 2}, {48, 48});
+    Label(&round->gameObject(), "Text", "?", 26, {0, 2}, {kShowSize, kShowSize});
 }
 
 void BuildDetail(CustomizationView::Item& item, GameObject* panel, const ClothesKind& info, int index, float bonus) {
@@ -158,12 +166,12 @@ void BuildDetail(CustomizationView::Item& item, GameObject* panel, const Clothes
     GameObject* detail = &back->gameObject();
     // Wrapped lines start at the left: the bonus below lines up with them.
     engine::Text* name = Label(detail, "Name", StringExtensions::Localize(info.itemNames[static_cast<std::size_t>(index)]),
-                               17, {0, 13}, {kDetailSize.x - 18, 46});
+                               17, {0, 13}, {kDetailSize.x - 18, 44});
     name->wrap = true;
     name->alignment = engine::TextAnchor::MiddleLeft;
     std::string health = StringExtensions::Localize("HEALTH +*");
     if (const auto star = health.find('*'); star != std::string::npos) health.replace(star, 1, Bonus(bonus));
-    Label(detail, "Bonus", health, 17, {0, -22}, {kDetailSize.x - 18, 26}, kBonusInk)->alignment =
+    Label(detail, "Bonus", health, 17, {0, -19}, {kDetailSize.x - 18, 24}, kBonusInk)->alignment =
         engine::TextAnchor::MiddleLeft;
     item.detail = AddMoveOutPanelAnim(detail, {kShowX, y}, {kDetailOutX, y});
     item.detail->Sample(kMoveOutPanel, 0);
@@ -171,7 +179,7 @@ void BuildDetail(CustomizationView::Item& item, GameObject* panel, const Clothes
 
 void BuildItemsPanel(CustomizationView::ItemsPanel& items, GameObject* root, CustomType type, const PlayerData& data) {
     const ClothesKind& info = ClothesKindOf(type);
-    engine::Image* back = Sliced(root, std::string(info.name) + "Panel", "panel", {kItemsX, 0}, kItemsSize);
+    engine::Image* back = Sliced(root, std::string(info.name) + "Panel", "panel", {kItemsX, kPanelY}, kItemsSize);
     GameObject* panel = &back->gameObject();
     for (int i = 0; i < CustomizationView::kItems; ++i) BuildRow(items.items[static_cast<std::size_t>(i)], panel, info, i);
     // After the rows, so that an open detail lies over them.

@@ -52,6 +52,7 @@ void CustomizationView::Init(ICustomizationController& controller) {
 void CustomizationView::Wire() {
     engine::Button* kinds[] = {_hatsBtn, _jacketsBtn, _strapsBtn, _pantsBtn, _shoesBtn};
     Watch(_mainCustPanel, mainMotion_);
+    if (_mainCustPanel.scope) _mainCustPanel.scope->onCancel.Add([this] { onBack.Raise(); });
     for (int kind = 0; kind < kKinds; ++kind) {
         if (kinds[kind]) kinds[kind]->onClick.Add([this, kind] { (controller_->*kOpenKind[kind])(); });
         ItemsPanel& panel = _itemsPanels[static_cast<std::size_t>(kind)];

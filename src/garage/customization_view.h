@@ -60,6 +60,8 @@ public:
     engine::Button* _shoesBtn = nullptr;
     // By kind.
     std::array<ItemsPanel, kKinds> _itemsPanels;
+    // Escape on the kinds: for the garage to take (its back, as the upgrades area's does).
+    engine::Event<> onBack;
 
     void Init(ICustomizationController& controller) override;
     void SetMainCustomPanel(bool enable) override;

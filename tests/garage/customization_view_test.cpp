@@ -1,7 +1,8 @@
-#include "garage/clothes_fixture.h"
 #include "combat/driver_clothes.h"
 #include "combat/player_shop_skiner.h"
 #include "engine/animation/animation.h"
+#include "engine/localization/localization.h"
+#include "engine/platform/platform.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -11,9 +12,11 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_factory.h"
 #include "game/flow/string_extensions.h"
+#include "garage/clothes_fixture.h"
 #include "garage/customization_area.h"
 #include "garage/customization_view.h"
 #include "garage/panel_clips.h"
+#include "garage/texts_fit.h"
 
 #include <gtest/gtest.h>
 
@@ -57,7 +60,7 @@ protected:
         engine().application().screenHeight = 720;
         zor = Figure();
         engine::Canvas* canvas = engine::CreateCanvas("Canvas");
-        GameObject* area = engine::CreateRect(&canvas->gameObject(), "ClothesArea");
+        area = engine::CreateRect(&canvas->gameObject(), "ClothesArea");
         engine::RectOf(*area).Place({1, 0.5f}, {-20, -10}, {600, 460}, {1, 0.5f});
         view = static_cast<CustomizationView*>(BuildCustomizationArea(area));
         Frames(1);
@@ -86,6 +89,7 @@ protected:
     }
 
     GameObject* zor = nullptr;
+    GameObject* area = nullptr;
     CustomizationView* view = nullptr;
 };
 
@@ -202,6 +206,27 @@ TEST_F(CustomizationViewTest, ButtonsBuyWearAndPreviewOnTheFigure) {
     Frames(30);
     EXPECT_FLOAT_EQ(detail.transform().localScale().x, 0);
     EXPECT_EQ(Progress::game().currency, 700);
+}
+
+// With the longest contents: every caption, "BOUGHT", four-digit prices, every name.
+TEST_F(CustomizationViewTest, EveryTextFitsItsBoxInEveryLanguage) {
+    engine::OffscreenPlatform offscreen(engine(), 1280, 720);
+    for (std::vector<int>* prices : {&shop.hat, &shop.jacket, &shop.strap, &shop.pants, &shop.shoes})
+        *prices = {9999, 9999, 9999, 9999, 9999};
+    for (CustomType type : kKinds) {
+        Owned(type) = {true, true, false, false, false};
+        Equipped(type) = 0;
+    }
+    for (const char* lang : {"en", "uk", "ru"}) {
+        ASSERT_TRUE(engine().localization().SetLanguage(lang));
+        auto* built = static_cast<CustomizationView*>(BuildCustomizationArea(area));
+        ClothesTest::Open(*built);
+        for (CustomType type : kKinds) {
+            OpenKind(type);
+            ExpectTextsFit(built->gameObject(), offscreen.backend(), std::string(lang) + " kind " + std::to_string(static_cast<int>(type)));
+        }
+    }
+    engine().localization().SetLanguage("en");
 }
 
 }  // namespace
