@@ -1,12 +1,10 @@
 // Weak stand-ins for the garage pieces being written in parallel (last in link order, so a real
 // definition wins); removed when they land.
 namespace engine { class GameObject; }
-class IUpgradesView; class ICustomizationView; class IPremiumView;
+class IUpgradesView; class IPremiumView;
 IUpgradesView* BuildUpgradesArea(engine::GameObject*);
-ICustomizationView* BuildCustomizationArea(engine::GameObject*);
 IPremiumView* BuildPremiumArea(engine::GameObject*);
 void BuildGarageBackdrop();
-#include "garage/customization_model.h"
 #include "garage/premium_model.h"
 #include "garage/upgrades_model.h"
 #include "garage/windows/window_openers.h"
@@ -29,14 +27,6 @@ __attribute__((weak)) void UpgradesModel::OnRechargerClick() {}
 __attribute__((weak)) void UpgradesModel::OnRamClick() {}
 __attribute__((weak)) void UpgradesModel::OnShowUpgrade(std::string_view) {}
 __attribute__((weak)) void UpgradesModel::OnShowSuperCarUpgrade(std::string_view) {}
-__attribute__((weak)) CustomizationModel::CustomizationModel(ICustomizationView&, GarageLogic&, Progress::PlayerUpgrades&, Progress::Game&, const GarageShopData&, std::function<void()>) {}
-__attribute__((weak)) void CustomizationModel::SetMainCustPanel(bool) {}
-__attribute__((weak)) void CustomizationModel::DisableAll() {}
-__attribute__((weak)) void CustomizationModel::ResetPreview() {}
-__attribute__((weak)) bool CustomizationModel::IsSubPanelsOpened() const { return false; }
-__attribute__((weak)) void CustomizationModel::IsSubPanelsOpened(bool) {}
-__attribute__((weak)) bool CustomizationModel::IsAnimPlaying() const { return false; }
-__attribute__((weak)) int CustomizationModel::CountSetsOfClothes() const { return 0; }
 __attribute__((weak)) PremiumModel::PremiumModel(IPremiumView&, GarageModel&) {}
 __attribute__((weak)) void PremiumModel::SetPremiumPanel(bool) {}
 __attribute__((weak)) void PremiumModel::ResetSkiner() {}
@@ -52,6 +42,5 @@ __attribute__((weak)) void engine::FocusScope::OnEnable() {}
 __attribute__((weak)) void engine::FocusScope::OnDisable() {}
 
 __attribute__((weak)) IUpgradesView* BuildUpgradesArea(engine::GameObject*) { return nullptr; }
-__attribute__((weak)) ICustomizationView* BuildCustomizationArea(engine::GameObject*) { return nullptr; }
 __attribute__((weak)) IPremiumView* BuildPremiumArea(engine::GameObject*) { return nullptr; }
 __attribute__((weak)) void BuildGarageBackdrop() {}
