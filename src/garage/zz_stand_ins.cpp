@@ -7,9 +7,6 @@ IPremiumView* BuildPremiumArea(engine::GameObject*);
 void BuildGarageBackdrop();
 #include "garage/premium_model.h"
 #include "garage/upgrades_model.h"
-#include "garage/windows/window_openers.h"
-#include "garage/windows/dialog_window_model.h"
-#include "engine/core/log.h"
 __attribute__((weak)) UpgradesModel::UpgradesModel(IUpgradesView&, GarageLogic&, Progress::Game&, Progress::CarUpgrades&, Progress::PlayerUpgrades&, const GarageShopData&, std::function<void()>, CarController*, PlayerShopSkiner*) {}
 __attribute__((weak)) void UpgradesModel::SetUpgradesPanel(bool) {}
 __attribute__((weak)) void UpgradesModel::SetSuperCarUpgrades(bool) {}
@@ -33,10 +30,6 @@ __attribute__((weak)) void PremiumModel::ResetSkiner() {}
 __attribute__((weak)) void PremiumModel::SetLoadingObjActive(bool) {}
 __attribute__((weak)) bool PremiumModel::IsAnimPlaying() const { return false; }
 __attribute__((weak)) void PremiumModel::HideItem(int) {}
-__attribute__((weak)) void CoinsAndFuelOpener::Open(engine::Component&, bool) { engine::Log::Info("stub coins window"); }
-__attribute__((weak)) GetCoinsAndFuelModel* CoinsAndFuelOpener::model() const { return nullptr; }
-__attribute__((weak)) void DialogOpener::Open(engine::Component&, DialogWindowModel::DialogType t, std::function<void()>, std::optional<bool>) { engine::Log::Info("stub dialog {}", int(t)); }
-__attribute__((weak)) DialogWindowModel* DialogOpener::model() const { return nullptr; }
 #include "engine/ui/focus_scope.h"
 __attribute__((weak)) void engine::FocusScope::OnEnable() {}
 __attribute__((weak)) void engine::FocusScope::OnDisable() {}
