@@ -29,13 +29,6 @@ protected:
         return s ? s->gameObject().name() : "none";
     }
 
-    void Tap(Key k) {
-        engine().input().SetKey(k, true);
-        Frames(1);
-        engine().input().SetKey(k, false);
-        Frames(1);
-    }
-
     // The splash with its consent step still to come: the logo waits for it.
     void LoadSplash() {
         engine().scenes().LoadScene("Splash");
@@ -48,7 +41,7 @@ TEST_F(StartUpKeysTest, TheMenuStartsOnPlayAndReturnPressesIt) {
     Frames(2);
     EXPECT_EQ(Focused(), "Play");
     engine::GameObject* play = engine::Find("Play");
-    Tap(Key::Return);
+    TapKey(Key::Return);
     EXPECT_FALSE(play->activeSelf());
     EXPECT_NE(engine::Find("Loading"), nullptr) << "found only while shown";
 }
@@ -71,7 +64,7 @@ TEST_F(StartUpKeysTest, TheConsentWindowAnswersFromTheKeys) {
         window->SetActive(true);
         Frames(1);
         EXPECT_EQ(Focused(), "GDPR_Yes") << c.name;
-        for (Key k : c.keys) Tap(k);
+        for (Key k : c.keys) TapKey(k);
         EXPECT_EQ(Progress::game().GDPRads, c.answer) << c.name;
         EXPECT_FALSE(window->activeSelf()) << c.name;
     }
@@ -84,13 +77,13 @@ TEST_F(StartUpKeysTest, TheAgePickerStepsWithTheArrowsAndConfirmsWithReturn) {
     ages->obj->SetActive(true);
     Frames(2);
     EXPECT_EQ(Focused(), "Viewport") << "OK shows only once an age is picked";
-    Tap(Key::Return);
+    TapKey(Key::Return);
     EXPECT_TRUE(ages->obj->activeSelf()) << "no age yet: nothing to confirm";
-    for (Key k : {Key::Down, Key::Down, Key::Down, Key::Up}) Tap(k);
+    for (Key k : {Key::Down, Key::Down, Key::Down, Key::Up}) TapKey(k);
     EXPECT_EQ(AgeController::AgeOf(ages->selected()), 98);
     Frames(30);
     EXPECT_EQ(AgeController::AgeOf(ages->selected()), 98) << "the wheel holds where the keys left it";
-    Tap(Key::Return);
+    TapKey(Key::Return);
     EXPECT_FALSE(ages->obj->activeSelf());
     EXPECT_EQ(Progress::game().yourAge, 98);
 }

@@ -53,16 +53,9 @@ protected:
         return nullptr;
     }
 
-    void Tap(Key k) {
-        engine().input().SetKey(k, true);
-        Frames(1);
-        engine().input().SetKey(k, false);
-        Frames(1);
-    }
-
     void ShiftTab() {
         engine().input().SetKey(Key::LeftShift, true);
-        Tap(Key::Tab);
+        TapKey(Key::Tab);
         engine().input().SetKey(Key::LeftShift, false);
     }
 
@@ -104,7 +97,7 @@ TEST_F(GridTest, ArrowsStepToTheNearestButtonThatWay) {
     };
     for (const Case& c : cases) {
         focus().SetFocus(*ButtonNamed(c.from));
-        Tap(c.key);
+        TapKey(c.key);
         EXPECT_EQ(Focused(), c.to) << c.from << " key " << static_cast<int>(c.key);
     }
     EXPECT_TRUE(pressed.empty()) << "moving presses nothing";
@@ -114,7 +107,7 @@ TEST_F(GridTest, TabGoesInReadingOrderAndWraps) {
     focus().SetFocus(*ButtonNamed("r0c0"));
     std::vector<std::string> seen;
     for (int i = 0; i < 9; ++i) {
-        Tap(Key::Tab);
+        TapKey(Key::Tab);
         seen.push_back(Focused());
     }
     EXPECT_EQ(seen, (std::vector<std::string>{"r0c1", "r0c2", "r1c0", "r1c1", "r1c2", "r2c0", "r2c1", "r2c2", "r0c0"}));
@@ -144,7 +137,7 @@ TEST_F(GridTest, ButtonsThatCannotBePressedAreSkipped) {
     for (const Case& c : cases) {
         c.takeOut(true);
         focus().SetFocus(*ButtonNamed("r1c0"));
-        Tap(Key::Right);
+        TapKey(Key::Right);
         EXPECT_EQ(Focused(), "r1c2") << c.name;
         focus().SetFocus(*middle);
         EXPECT_EQ(Focused(), "r1c2") << c.name << ": it cannot be given the focus either";
@@ -167,10 +160,10 @@ TEST_F(GridTest, TheFocusedButtonGoingAwayGivesTheFocusBackToTheMainAction) {
 
 TEST_F(GridTest, ReturnAndSpacePressTheFocusedButtonEscapeRaisesCancel) {
     focus().SetFocus(*ButtonNamed("r0c2"));
-    Tap(Key::Return);
-    Tap(Key::Space);
+    TapKey(Key::Return);
+    TapKey(Key::Space);
     EXPECT_EQ(pressed, (std::vector<std::string>{"r0c2", "r0c2"}));
-    Tap(Key::Escape);
+    TapKey(Key::Escape);
     EXPECT_EQ(gridCancels, 1);
     EXPECT_EQ(pressed.size(), 2u);
 }
@@ -188,18 +181,18 @@ TEST_F(FocusTest, ReturnFlipsAToggleAndArrowsStepASliderWhileTheFocusStays) {
     panel->AddComponent<engine::FocusScope>()->firstSelected = toggle;
     Frames(1);
 
-    Tap(Key::Return);
+    TapKey(Key::Return);
     EXPECT_FALSE(toggle->isOn());
-    Tap(Key::Space);
+    TapKey(Key::Space);
     EXPECT_TRUE(toggle->isOn());
-    Tap(Key::Down);
+    TapKey(Key::Down);
     EXPECT_EQ(Focused(), "Volume");
-    Tap(Key::Right);
-    Tap(Key::Right);
-    Tap(Key::Left);
+    TapKey(Key::Right);
+    TapKey(Key::Right);
+    TapKey(Key::Left);
     EXPECT_FLOAT_EQ(slider->value(), 1);
     EXPECT_EQ(Focused(), "Volume");
-    Tap(Key::Up);
+    TapKey(Key::Up);
     EXPECT_EQ(Focused(), "Music") << "a horizontal slider lets the focus go up and down";
 }
 
@@ -217,14 +210,14 @@ TEST_F(GridTest, AScopeOpenedOnTopTakesTheFocusAndGivesItBackWhenItCloses) {
     });
     Frames(1);
     EXPECT_EQ(Focused(), "Ok");
-    Tap(Key::Right);
+    TapKey(Key::Right);
     EXPECT_EQ(Focused(), "Cancel");
-    Tap(Key::Up);
+    TapKey(Key::Up);
     EXPECT_EQ(Focused(), "Cancel") << "the grid above is not the pop-up's";
-    Tap(Key::Tab);
+    TapKey(Key::Tab);
     EXPECT_EQ(Focused(), "Ok");
 
-    Tap(Key::Escape);
+    TapKey(Key::Escape);
     EXPECT_EQ(popupCancels, 1);
     EXPECT_EQ(gridCancels, 0) << "only the top scope's cancel";
     EXPECT_EQ(Focused(), "r2c0") << "back where the grid had it";
@@ -264,7 +257,7 @@ TEST_F(GridTest, WithNoScopeNothingHasTheFocusAndTheGameGetsTheKeys) {
         EXPECT_EQ(Focused(), c.scopeOn ? "r1c1" : "none") << c.name;
         probe->seen.clear();
         pressed.clear();
-        Tap(c.key);
+        TapKey(c.key);
         EXPECT_EQ(probe->seen.size(), c.gameSees ? 1u : 0u) << c.name;
         EXPECT_EQ(pressed, c.press ? std::vector<std::string>{c.press} : std::vector<std::string>{}) << c.name;
         scope->SetEnabled(false);
@@ -276,7 +269,7 @@ TEST_F(GridTest, WithNoScopeNothingHasTheFocusAndTheGameGetsTheKeys) {
     scope->SetEnabled(true);
     Frames(1);
     probe->seen.clear();
-    Tap(Key::Escape);
+    TapKey(Key::Escape);
     EXPECT_EQ(probe->seen, (std::vector<Key>{Key::Escape}));
 }
 
@@ -324,7 +317,7 @@ TEST_F(GridTest, ThePointerTakesTheFocusAndHidesTheMarkKeysShowItAgain) {
     EXPECT_EQ(focus().markedObject(), nullptr);
     EXPECT_NEAR(bandAbove(420).r, 1.0f, 0.02f) << "no frame for mouse users";
 
-    Tap(Key::Right);
+    TapKey(Key::Right);
     EXPECT_EQ(Focused(), "r0c1");
     EXPECT_TRUE(focus().markShown());
     EXPECT_EQ(ButtonNamed("r0c1")->targetGraphic->tint(), ButtonNamed("r0c1")->colors.highlighted);
