@@ -288,6 +288,14 @@ void GarageModel::OnPremiumClick() {
     _premiumOpen = true;
 }
 
+void GarageModel::OnEscape() {
+    if (_custModel && _custOpen && _custModel->IsSubPanelsOpened()) {
+        _custModel->OnItemsBackClick();
+        return;
+    }
+    OnBackClick();
+}
+
 void GarageModel::OnAddCurrencyClick() {}
 
 void GarageModel::OnAddFuelClick() {

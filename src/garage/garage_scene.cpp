@@ -200,9 +200,7 @@ GameObject* BuildGarageButtons(GameObject* root, GarageView& view) {
     auto* scope = root->AddComponent<engine::FocusScope>();
     scope->firstSelected = go.button;
     GarageView* target = &view;
-    scope->onCancel.Add([target] {
-        if (engine::Button* back = target->_backButton.Get()) back->Press();
-    });
+    scope->onCancel.Add([target] { target->OnEscape(); });
     return counters;
 }
 

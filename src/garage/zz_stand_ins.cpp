@@ -30,9 +30,6 @@ __attribute__((weak)) void PremiumModel::ResetSkiner() {}
 __attribute__((weak)) void PremiumModel::SetLoadingObjActive(bool) {}
 __attribute__((weak)) bool PremiumModel::IsAnimPlaying() const { return false; }
 __attribute__((weak)) void PremiumModel::HideItem(int) {}
-#include "engine/ui/focus_scope.h"
-__attribute__((weak)) void engine::FocusScope::OnEnable() {}
-__attribute__((weak)) void engine::FocusScope::OnDisable() {}
 
 __attribute__((weak)) IUpgradesView* BuildUpgradesArea(engine::GameObject*) { return nullptr; }
 __attribute__((weak)) IPremiumView* BuildPremiumArea(engine::GameObject*) { return nullptr; }
