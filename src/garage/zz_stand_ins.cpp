@@ -4,7 +4,6 @@ namespace engine { class GameObject; }
 class IUpgradesView; class IPremiumView;
 IUpgradesView* BuildUpgradesArea(engine::GameObject*);
 IPremiumView* BuildPremiumArea(engine::GameObject*);
-void BuildGarageBackdrop();
 #include "garage/premium_model.h"
 #include "garage/upgrades_model.h"
 #include "garage/windows/window_openers.h"
@@ -43,4 +42,3 @@ __attribute__((weak)) void engine::FocusScope::OnDisable() {}
 
 __attribute__((weak)) IUpgradesView* BuildUpgradesArea(engine::GameObject*) { return nullptr; }
 __attribute__((weak)) IPremiumView* BuildPremiumArea(engine::GameObject*) { return nullptr; }
-__attribute__((weak)) void BuildGarageBackdrop() {}
