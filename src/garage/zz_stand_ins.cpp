@@ -4,7 +4,6 @@ namespace engine { class GameObject; }
 class IUpgradesView; class IPremiumView;
 IUpgradesView* BuildUpgradesArea(engine::GameObject*);
 IPremiumView* BuildPremiumArea(engine::GameObject*);
-void BuildGarageBackdrop();
 #include "garage/premium_model.h"
 #include "garage/upgrades_model.h"
 __attribute__((weak)) UpgradesModel::UpgradesModel(IUpgradesView&, GarageLogic&, Progress::Game&, Progress::CarUpgrades&, Progress::PlayerUpgrades&, const GarageShopData&, std::function<void()>, CarController*, PlayerShopSkiner*) {}
@@ -33,4 +32,3 @@ __attribute__((weak)) void PremiumModel::HideItem(int) {}
 
 __attribute__((weak)) IUpgradesView* BuildUpgradesArea(engine::GameObject*) { return nullptr; }
 __attribute__((weak)) IPremiumView* BuildPremiumArea(engine::GameObject*) { return nullptr; }
-__attribute__((weak)) void BuildGarageBackdrop() {}
