@@ -54,8 +54,10 @@ TEST_F(TutorialGarageTest, AFirstVisitGivesTheCoinsWithTheUpgradesStepThenTheClo
     EXPECT_TRUE(Shown("WindowClosing"));
 
     engine::Find("WindowClosing")->FindChild("OK")->GetComponent<engine::Button>()->Press();
-    Frames(10);
+    Frames(60);
     EXPECT_TRUE(Shown("WindowFuel"));
+    EXPECT_TRUE(Shown("TutorialCover"));
+    EXPECT_EQ(engine::Find("GoButton")->parent()->name(), "TutorialHolder");
     const int days = Progress::statistics().days;
     Press("GoButton");
     // The cost falls from the counter for a second of real time, then the race loads.
