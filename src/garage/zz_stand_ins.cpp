@@ -3,7 +3,6 @@
 namespace engine { class GameObject; }
 class IPremiumView;
 IPremiumView* BuildPremiumArea(engine::GameObject*);
-void BuildGarageBackdrop();
 #include "garage/premium_model.h"
 __attribute__((weak)) PremiumModel::PremiumModel(IPremiumView&, GarageModel&) {}
 __attribute__((weak)) void PremiumModel::SetPremiumPanel(bool) {}
@@ -11,9 +10,5 @@ __attribute__((weak)) void PremiumModel::ResetSkiner() {}
 __attribute__((weak)) void PremiumModel::SetLoadingObjActive(bool) {}
 __attribute__((weak)) bool PremiumModel::IsAnimPlaying() const { return false; }
 __attribute__((weak)) void PremiumModel::HideItem(int) {}
-#include "engine/ui/focus_scope.h"
-__attribute__((weak)) void engine::FocusScope::OnEnable() {}
-__attribute__((weak)) void engine::FocusScope::OnDisable() {}
 
 __attribute__((weak)) IPremiumView* BuildPremiumArea(engine::GameObject*) { return nullptr; }
-__attribute__((weak)) void BuildGarageBackdrop() {}
