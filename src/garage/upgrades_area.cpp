@@ -7,7 +7,6 @@
 #include "engine/animation/animation.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/button.h"
-#include "engine/ui/focus_scope.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -97,7 +96,7 @@ void Caption(UpgradesView& view, GameObject* parent, std::string name, const cha
 // Row centres from the panel's middle.
 float RowY(int slot) { return kPanelSize.y / 2 + kFirstRowY - kRowStep * static_cast<float>(slot); }
 
-// The panel at the root's right edge, its title, its scope, and its motion in from the right.
+// The panel at the root's right edge, its title, and its motion in from the right.
 UpgradesView::Panel BuildPanel(UpgradesView& view, std::string name, const char* titleKey) {
     UpgradesView::Panel panel;
     engine::Image* back = Sliced(&view.gameObject(), std::move(name), 1);
@@ -106,7 +105,6 @@ UpgradesView::Panel BuildPanel(UpgradesView& view, std::string name, const char*
     Caption(view, panel.object, "Title", titleKey, 28, {0, kTitleY}, {380, 40}, engine::TextAnchor::MiddleCenter);
     engine::RectOf(view.captions.back().text->gameObject()).Place({0.5f, 1}, {0, kTitleY}, {380, 40});
     panel.anim = AddCustomPanelAnim(panel.object, kHiddenOffset);
-    panel.focus = panel.object->AddComponent<engine::FocusScope>();
     return panel;
 }
 
@@ -217,7 +215,6 @@ void BuildSuperCarPanel(UpgradesView& view) {
         GameObject* line = BuildRow(view, panel, slot, kWords, row.showBtn, row.stars);
         row.valueText = Label(line, "Value", 16, {kWordsLeft + kWords / 2, -3}, {kWords, 20});
     }
-    view.superCar.focus->firstSelected = view.superCarRows[0].showBtn;
     FinishPanel(view.superCar);
 }
 

@@ -3,7 +3,6 @@
 #include "engine/animation/animation.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/button.h"
-#include "engine/ui/focus_scope.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -71,7 +70,6 @@ void UpgradesView::Wire() {
     for (Panel* panel : {&upgrades, &superCar}) {
         if (panel->anim)
             panel->anim->onFinished.Add([this, panel](const std::string& clip) { PanelFinished(*panel, clip); });
-        if (panel->focus) panel->focus->onCancel.Add([this, panel] { Cancel(*panel); });
     }
 }
 
@@ -103,10 +101,7 @@ void UpgradesView::PanelFinished(Panel& panel, const std::string& clip) {
     panel.object->SetActive(false);
 }
 
-void UpgradesView::SetUpgradesPanel(bool enable) {
-    SetPanel(upgrades, enable);
-    if (enable) UpdateFirstSelected();
-}
+void UpgradesView::SetUpgradesPanel(bool enable) { SetPanel(upgrades, enable); }
 
 void UpgradesView::SetSuperCarUpgradesPanel(bool enable) { SetPanel(superCar, enable); }
 
@@ -127,7 +122,6 @@ void UpgradesView::SetPrice(int slot, int price) {
         row.buyBtn->SetInteractable(forSale);
     }
     ApplyItemButtonLook(row.buyImage, row.buyText, ItemButtonLook::Buy);
-    UpdateFirstSelected();
 }
 
 void UpgradesView::SetMaxPrice(UpgType type) {
@@ -136,7 +130,6 @@ void UpgradesView::SetMaxPrice(UpgType type) {
     if (row.priceText) row.priceText->SetText(StringExtensions::Localize("MAXIMUM"));
     if (row.coin) row.coin->SetActive(false);
     if (row.buyBtn) row.buyBtn->gameObject().SetActive(false);
-    UpdateFirstSelected();
 }
 
 void UpgradesView::PriceAsMaximum(Row& row, bool maximum) {
@@ -206,31 +199,4 @@ void UpgradesView::SetSuperCarItem(int index, std::string_view value, int stars,
     SetStars(row.stars, stars);
     if (engine::Text* text = superCar.details[index].text)
         text->SetText(std::string(value) + "\n\n" + std::string(detail));
-}
-
-void UpgradesView::Cancel(Panel& panel) {
-    if (!controller_) return;
-    if (panel.open < 0) {
-        onBack.Raise();
-        return;
-    }
-    // Closed through the rules, as its own show button would, so that its preview and the
-    // camera go back too.
-    const std::string name = std::to_string(panel.open + 1);
-    if (&panel == &upgrades)
-        controller_->OnShowUpgrade(name);
-    else
-        controller_->OnShowSuperCarUpgrade(name);
-}
-
-void UpgradesView::UpdateFirstSelected() {
-    if (!upgrades.focus) return;
-    // The first upgrade that can be bought; with none, the first row's icon.
-    for (const Row& row : rows) {
-        if (row.buyBtn && row.buyBtn->gameObject().activeSelf() && row.buyBtn->interactable()) {
-            upgrades.focus->firstSelected = row.buyBtn;
-            return;
-        }
-    }
-    upgrades.focus->firstSelected = rows[0].showBtn;
 }

@@ -4,7 +4,6 @@
 #pragma once
 
 #include "engine/core/component.h"
-#include "engine/core/event.h"
 #include "garage/i_upgrades_view.h"
 
 #include <array>
@@ -14,7 +13,6 @@
 namespace engine {
 class Animation;
 class Button;
-class FocusScope;
 class GameObject;
 class Image;
 class Text;
@@ -63,7 +61,6 @@ public:
     struct Panel {
         engine::GameObject* object = nullptr;
         engine::Animation* anim = nullptr;
-        engine::FocusScope* focus = nullptr;
         std::array<Detail, UpgradesModel::kItems> details;
         bool closing = false;
         // The slot whose detail panel is out, -1 for none.
@@ -83,8 +80,6 @@ public:
     Panel superCar;
     std::array<FixedRow, UpgradesModel::kItems> superCarRows;
     std::vector<Caption> captions;
-    // Escape on a panel with no detail panel out: the garage's back.
-    engine::Event<> onBack;
 
     void Init(IUpgradesController& controller) override;
     void SetUpgradesPanel(bool enable) override;
@@ -114,10 +109,8 @@ private:
     void SetPanel(Panel& panel, bool enable);
     void PanelFinished(Panel& panel, const std::string& clip);
     void ShowDetail(Panel& panel, int index, bool disable);
-    void Cancel(Panel& panel);
     void SetPrice(int slot, int price);
     void PriceAsMaximum(Row& row, bool maximum);
-    void UpdateFirstSelected();
 
     IUpgradesController* controller_ = nullptr;
     bool wired_ = false;

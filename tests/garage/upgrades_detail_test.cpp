@@ -2,7 +2,6 @@
 // through the close-up camera; the premium vehicle's panel; the panels' motions.
 #include "engine/animation/animation.h"
 #include "engine/ui/button.h"
-#include "engine/ui/focus_scope.h"
 #include "engine/ui/text.h"
 #include "garage/panel_clips.h"
 #include "garage/upgrades_fixture.h"
@@ -94,7 +93,6 @@ TEST_F(UpgradesTest, PanelsSlideInAndOutAndHoldTheAreaWhileTheyMove) {
     Seconds(kCustomPanelAnimLength + 0.1);
     EXPECT_FALSE(model->IsAnimPlaying());
     EXPECT_FLOAT_EQ(panel->transform().localPosition().x, shownX);
-    EXPECT_EQ(view.upgrades.focus->firstSelected.Get(), static_cast<engine::Selectable*>(view.rows[0].buyBtn));
 
     view.rows[3].showBtn->Press();
     engine::GameObject* detail = view.upgrades.details[3].panel;
@@ -112,23 +110,6 @@ TEST_F(UpgradesTest, PanelsSlideInAndOutAndHoldTheAreaWhileTheyMove) {
     model->SetSuperCarUpgrades(false);
     EXPECT_FALSE(view.superCar.object->activeSelf());
     EXPECT_FALSE(model->IsAnimPlaying()) << "closing a hidden panel holds nothing";
-}
-
-TEST_F(UpgradesTest, EscapeClosesTheDetailPanelOutThenGoesBack) {
-    UpgradesView& view = BuildRealView();
-    MakeModel(view);
-    int backs = 0;
-    view.onBack.Add([&] { ++backs; });
-    model->SetUpgradesPanel(true);
-    Seconds(kCustomPanelAnimLength + 0.1);
-    view.rows[0].showBtn->Press();
-    Seconds(kMoveOutPanelLength + 0.1);
-    view.upgrades.focus->onCancel.Raise();
-    EXPECT_EQ(backs, 0);
-    EXPECT_EQ(garage->camera, (std::vector<bool>{true, false}));
-    Seconds(kMoveOutPanelLength + 0.1);
-    view.upgrades.focus->onCancel.Raise();
-    EXPECT_EQ(backs, 1);
 }
 
 }  // namespace
