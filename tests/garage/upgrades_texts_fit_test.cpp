@@ -21,7 +21,8 @@ TEST_F(UpgradesTest, EveryTextFitsItsBoxInEveryLanguage) {
             Progress::Player().gunActLev = level;
             Progress::GetCar(0) = {level, level, level, level};
             model->RefreshUpgrades();
-            ExpectTextsFit(view.gameObject(), offscreen.backend(), std::string(lang) + " level " + std::to_string(level));
+            const std::string state = std::string(lang) + " level " + std::to_string(level);
+            ExpectTextsFit(view.gameObject(), offscreen.backend(), state);
         }
         for (CarController* vehicle : premium) {
             for (bool superGun : {false, true}) {
