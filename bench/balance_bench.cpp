@@ -224,6 +224,8 @@ void Career(int races, std::uint64_t seed, const fs::path& dataDir, double limit
             const int before = next->level();
             (garage->upgradesModel()->*next->buy)();
             if (next->level() == before) break;
+            // A player's next click comes a moment later; the garage takes one buy per click.
+            RunUntil(engine, 45, [] { return false; });
             bought += fmt::format("{}{} {}", bought.empty() ? "" : ", ", next->name, next->level());
         }
         const auto& car = Progress::GetCar(0);

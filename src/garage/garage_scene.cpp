@@ -206,6 +206,8 @@ GameObject* BuildGarageButtons(GameObject* root, GarageView& view) {
 
 void BuildGarage(engine::Scene&) {
     ApplyStoredAudioSwitches();
+    // The captions below are taken as the scene is built.
+    StringExtensions::UseChosenLanguage();
     GarageView* view = GameObject::Create("GarageView")->AddComponent<GarageView>();
     BuildGarageWorld(*view);
 
