@@ -190,10 +190,11 @@ void Career(int races, std::uint64_t seed, const fs::path& dataDir, double limit
     RegisterGameScenes();
     const long raceFrames = static_cast<long>(limitMinutes * 60 / kFrame);
 
-    fmt::print("{:>4} {:>9} {:>6} {:>7}  {:<34} {:>5} {:<6}\n", "race", "distance", "coins", "wallet",
-               "bought after it (gun arm lau rec ram)", "boss", "won");
+    fmt::print("{:>4} {:>9} {:>6} {:>7}  {:<34} {:>5} {:<6}  {}\n", "race", "distance", "coins", "wallet",
+               "bought after it", "boss", "won", "gun/armor/launcher/recharger/ram");
     engine.scenes().LoadScene("Menu");
-    RunUntil(engine, 600, [] { return PressNamedButton("Play"); });
+    // The menu's Play once the menu has set itself up: the lesson race.
+    RunUntil(engine, 600, [] { return Game::currentState() == gameState::Menu && PressNamedButton("Play"); });
     for (int raceNumber = 1; raceNumber <= races; ++raceNumber) {
         // Starts are free, as they are after every launch.
         Progress::gameEnergy().isInfinite = true;
@@ -209,7 +210,11 @@ void Career(int races, std::uint64_t seed, const fs::path& dataDir, double limit
             return race->playerDead || Progress::game().tripIsEnded;
         });
         const bool won = Progress::game().tripIsEnded;
-        Game::LoadLevel(GameScene::Garage);
+        // Home from the result window, once the revive offer is over and the coins are counted.
+        // A race the bot cannot finish (held at the main boss) is left through the pause panel.
+        const bool timedOut = !won && !(race && race->playerDead);
+        if (timedOut) RunUntil(engine, 600, [] { return PressNamedButton("Pause"); });
+        if (!won) RunUntil(engine, 7200, [] { return PressNamedButton("Home"); });
         GarageModel* garage = nullptr;
         RunUntil(engine, 600, [&] {
             GarageLogic* logic = engine::FindObjectOfType<GarageLogic>();
@@ -231,11 +236,11 @@ void Career(int races, std::uint64_t seed, const fs::path& dataDir, double limit
         const auto& car = Progress::GetCar(0);
         fmt::print("{:>4} {:>9.0f} {:>6} {:>7}  {:<34} {:>5} {:<6}  {}/{}/{}/{}/{}\n", raceNumber, distance, coins,
                    Progress::game().currency, bought.empty() ? "-" : bought, Progress::game().bossLevel + 1,
-                   won ? "yes" : "", Progress::Player().gunActLev, car.armorActLev, car.launcherActLev,
+                   won ? "yes" : timedOut ? "held" : "", Progress::Player().gunActLev, car.armorActLev, car.launcherActLev,
                    car.rechargerActLev, car.ramActLev);
         std::fflush(stdout);
-        if (won) break;
-        if (garage) garage->OnGoClick();
+        if (won || !garage) break;
+        garage->OnGoClick();
     }
     engine.Shutdown();
 }
