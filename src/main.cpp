@@ -6,6 +6,7 @@
 #include "engine/prefs/preferences.h"
 #include "game/flow/run_options.h"
 #include "game/game_scenes.h"
+#include "ui/scripted_presses.h"
 #include "progress/progress.h"
 #include "race/race_logic.h"
 #include "race/race_run.h"
@@ -24,6 +25,7 @@ namespace {
 constexpr int kScreenshotWidth = 1280;
 constexpr int kScreenshotHeight = 720;
 constexpr long kScreenshotFrames = 90;
+constexpr long kScreenshotPressFrames = 6000;
 
 // The window and its event loop, or the offscreen surface of a screenshot; headless runs have none.
 std::unique_ptr<engine::EngineSystem> AttachPlatform(engine::Engine& engine, const RunOptions& options) {
@@ -90,6 +92,12 @@ int main(int argc, char** argv) {
                    "on a fresh player, else the garage's GO) or endless (the menu's endless run)")
         ->check(CLI::IsMember({"campaign", "endless"}));
     app.add_flag("--dump-progress", options.dumpProgress, "Print every stored progress key with its value and exit");
+    app.add_option("--press", options.presses,
+                   "Press these buttons by object name, in order, each as soon as it can be pressed (for example "
+                   "--press Clothes,GoButton); a screenshot waits for the last")
+        ->delimiter(',');
+    app.add_option("--lang", options.lang, "Play in this language (en, uk, ru), kept as the chosen one")
+        ->check(CLI::IsMember({"en", "uk", "ru"}));
     CLI11_PARSE(app, argc, argv);
     options.seedGiven = app.count("--seed") > 0;
 
@@ -111,6 +119,8 @@ int main(int argc, char** argv) {
         std::cerr << "unknown scene \"" << options.scene << "\"\n";
         return 2;
     }
+    if (!options.lang.empty()) Progress::levels().Lang = options.lang;
+    ScriptedPresses* presses = options.presses.empty() ? nullptr : &ScriptedPresses::Create(options.presses);
     RaceRun::Mode raceMode = RaceRun::Mode::Campaign;
     RaceRun* raceRun = RaceRun::ParseMode(options.race, raceMode) ? &RaceRun::Create(raceMode) : nullptr;
     engine.scenes().LoadScene(options.scene);
@@ -124,6 +134,9 @@ int main(int argc, char** argv) {
                                                       : RunOptions::kDefaultHeadlessFrames;
     const auto started = std::chrono::steady_clock::now();
     for (long i = 0; (frames < 0 || i < frames) && !engine.application().quitRequested(); ++i) engine.RunFrame();
+    // A screenshot after presses shows where they led: it waits for the last one to settle.
+    for (long i = 0; !options.screenshot.empty() && presses && !presses->settled() && i < kScreenshotPressFrames; ++i)
+        engine.RunFrame();
     const bool screenshotFailed =
         !options.screenshot.empty() && !static_cast<engine::OffscreenPlatform*>(platform.get())->SavePng(options.screenshot);
     const RaceReport race = ReadRace();

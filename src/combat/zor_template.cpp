@@ -4,6 +4,7 @@
 #include "combat/driver_gun_level.h"
 #include "combat/player_controller.h"
 #include "combat/player_gun.h"
+#include "combat/player_shop_skiner.h"
 #include "engine/animation/animation.h"
 #include "engine/animation/animator.h"
 #include "engine/core/game_object.h"
@@ -159,7 +160,7 @@ void BuildLeg(const char* name, GameObject* model, int order) {
     Overlay("Shoe", leg, {0.18f, -2.05f, 0}, "ZorShoes", order + 2);
 }
 
-void BuildGun(GameObject* model) {
+void BuildGun(GameObject* model, bool firing) {
     auto* gun = GameObject::Create("Gun", model);
     gun->transform().SetLocalPosition(kGunShoulder);
     Part("Arm", gun, {0.55f, 0, 0}, kBodyParts, "arm_front", 21);
@@ -171,16 +172,10 @@ void BuildGun(GameObject* model) {
     recoil->AddClip(Clip(PlayerGun::kRecoilClip, 0.12f))
         .Key("Weapon", AnimProperty::PositionX, 0, 0.85f)
         .Key("Weapon", AnimProperty::PositionX, 0.12f, 1.05f);
-    gun->AddComponent<PlayerGun>()->ShootPoint = muzzle;
+    if (firing) gun->AddComponent<PlayerGun>()->ShootPoint = muzzle;
 }
 
-}  // namespace
-
-engine::GameObject* BuildZor(engine::GameObject* parent, std::string_view nameCar) {
-    auto* zor = GameObject::Create(std::string(kZorName), parent);
-    zor->SetTag("Player");
-    zor->SetLayer(engine::Physics2D::NameToLayer("Player"));
-
+void BuildModel(GameObject* zor, bool firing) {
     auto* model = GameObject::Create("Model", zor);
     BuildLeg("LegBack", model, 0);
     Part("ArmBack", model, kBackShoulder, kBodyParts, "arm_back", 3);
@@ -190,7 +185,17 @@ engine::GameObject* BuildZor(engine::GameObject* parent, std::string_view nameCa
     BuildLeg("LegFront", model, 7);
     GameObject* head = Part("Head", model, kNeck, kBodyParts, "head", 10);
     Overlay("Hat", head, {0, 0.95f, 0}, "ZorHats", 11);
-    BuildGun(model);
+    BuildGun(model, firing);
+}
+
+}  // namespace
+
+engine::GameObject* BuildZor(engine::GameObject* parent, std::string_view nameCar) {
+    auto* zor = GameObject::Create(std::string(kZorName), parent);
+    zor->SetTag("Player");
+    zor->SetLayer(engine::Physics2D::NameToLayer("Player"));
+
+    BuildModel(zor, true);
 
     auto* body = zor->AddComponent<engine::Rigidbody2D>();
     body->SetMass(1);
@@ -204,5 +209,18 @@ engine::GameObject* BuildZor(engine::GameObject* parent, std::string_view nameCa
     AddStates(*zor->AddComponent<engine::Animator>());
     auto* driver = zor->AddComponent<PlayerController>();
     driver->nameCar = std::string(nameCar);
+    return zor;
+}
+
+engine::GameObject* BuildShopZor(engine::GameObject* parent) {
+    auto* zor = GameObject::Create(std::string(kZorName), parent);
+    BuildModel(zor, false);
+    auto* animation = zor->AddComponent<engine::Animation>();
+    AddClips(*animation);
+    // Standing at ease: a slow breath and the free arm swinging a little.
+    animation->AddClip(Pose("Idle", 2.4f, true, {{"Model/ArmBack", {4, -4, 4}}}, {0, 0.04f, 0}));
+    animation->playAutomatically = "Idle";
+    animation->unscaledTime = true;
+    zor->AddComponent<PlayerShopSkiner>();
     return zor;
 }

@@ -15,3 +15,7 @@ inline constexpr float kZorHeight = 5;
 // Made under `parent` (the car's hull, or none for a driver on foot). `nameCar` is the
 // vehicle's template name; "Car_4" gives the beast rider.
 engine::GameObject* BuildZor(engine::GameObject* parent, std::string_view nameCar = {});
+
+// The driver as the garage and the menus show him: standing, wearing what was bought, with
+// the clothes and gun skin clips and no body or controller.
+engine::GameObject* BuildShopZor(engine::GameObject* parent = nullptr);

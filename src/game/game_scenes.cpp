@@ -11,6 +11,7 @@
 #include "engine/core/game_object.h"
 #include "game/start_up_scenes.h"
 #include "game/trip_scene.h"
+#include "garage/garage_scene.h"
 #include "level/parallax_templates.h"
 #include "level/spawner_templates.h"
 #include "race/gui_scene.h"
@@ -39,4 +40,5 @@ void RegisterGameScenes() {
     RegisterStartUpScenes();
     RegisterTripScene();
     RegisterGuiScene();
+    RegisterGarageScene();
 }

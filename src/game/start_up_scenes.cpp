@@ -20,6 +20,7 @@
 #include "game/preloader_image.h"
 #include "game/start_up_loader.h"
 #include "progress/progress.h"
+#include "race/tutorial_logic.h"
 #include "ui/alpha_actor.h"
 #include "ui/tween_rotation.h"
 #include "ui/tween_scale.h"
@@ -146,7 +147,8 @@ void BuildPreloader(engine::Scene&) {
     picture->loadingText = caption;
 }
 
-// Stands in for the main menu until it exists: the title and a Play button.
+// Stands in for the main menu until it exists: the title and a Play button. Play leads to the
+// lesson race the first time, then to the garage.
 class TemporaryMenu : public engine::Component {
 public:
     engine::Button* play = nullptr;
@@ -154,6 +156,7 @@ public:
 
     void Start() override {
         Game::OnStateChange(gameState::Menu);
+        TutorialLogic::InitTutorial();
         if (play) play->onClick.Add([this] { Play(); });
     }
 
@@ -162,12 +165,8 @@ private:
         Audio::PlayAction(Audio::Action::OnClick);
         play->gameObject().SetActive(false);
         if (loading) loading->SetActive(true);
-        // Until the garage exists, Play goes straight to a race.
-        engine::SceneManager& scenes = engine::Engine::Get().scenes();
-        if (scenes.HasScene("Garage"))
-            Game::LoadLevel(GameScene::Garage);
-        else if (scenes.HasScene("Trip"))
-            Game::LoadLevel(GameScene::Trip);
+        if (TutorialLogic::OnMenuPlayClick()) return;
+        Game::LoadLevel(GameScene::Garage);
     }
 };
 

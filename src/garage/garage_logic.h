@@ -27,8 +27,10 @@ public:
     // With `isShowCurrency` on its coins side (a buyer without enough coins).
     virtual void ShowGetCoinsAndFuelWindow(bool isShowCurrency);
     virtual void ShowDialogWindow(DialogWindowModel::DialogType type, std::function<void()> closeCallback);
+    // The achievements and leaderboards buttons without the game service.
+    void ShowConnectionDialog(bool isConnected);
 
-    GarageModel* garageModel() const { return _garageModel.Get(); }
+    GarageModel* garageModel() const;
 
     engine::Ref<engine::GameObject> _preloader;
 

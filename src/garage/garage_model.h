@@ -26,6 +26,7 @@ public:
 
     using GameCallback = std::function<void(Progress::Game&)>;
 
+    GarageModel();
     ~GarageModel() override;
 
     void Init(IGarageView& view, GarageLogic& garageLogic, Progress::Game& pGame, Progress::CarUpgrades& pCarUpgrades,
@@ -55,8 +56,8 @@ public:
     void OnMailClick() override;
 
     // The shown vehicle's controller and the garage's driver figure; null until the first vehicle is built.
-    CarController* car() const { return _car.Get(); }
-    PlayerShopSkiner* playerSkin() const { return _playerSkin.Get(); }
+    CarController* car() const;
+    PlayerShopSkiner* playerSkin() const;
     // Null until first used.
     UpgradesModel* upgradesModel() const { return _upgradesModel.get(); }
     CustomizationModel* customizationModel() const { return _custModel.get(); }
@@ -66,10 +67,14 @@ public:
 private:
     void InitCar(int current);
     engine::Routine BuildCarLater(int current);
+    engine::Routine HideRaceBarsSoon(engine::Ref<engine::GameObject> car);
     void CreateUpgradesModel();
     void CreateCustomizationModel();
     void CloseUpgrades();
     void CloseCustomization();
+    void ClosePremium();
+    bool AnyPanelAnimating(bool withUpgrades) const;
+    bool BaseVehicleActive() const;
     void OpenGameService(bool achievements);
     void PressedArea(int pointer);
 
@@ -93,4 +98,6 @@ private:
     bool _premiumUpgOpen = false;
     bool _custOpen = false;
     bool _premiumOpen = false;
+    // GO or back pressed: the scene is on its way out.
+    bool _leaving = false;
 };

@@ -1,6 +1,5 @@
 #include "race/race_run.h"
 
-#include "audio/audio.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -11,7 +10,8 @@
 #include "race/gui_logic.h"
 #include "race/gui_view.h"
 #include "race/race_logic.h"
-#include "race/tutorial_logic.h"
+#include "ui/press_button.h"
+#include "ui/scripted_presses.h"
 
 #include <charconv>
 
@@ -43,36 +43,51 @@ std::string_view RaceRun::EndName(End end) {
 void RaceRun::Update() {
     if (report.end != End::None) return;
     if (!started_) {
-        // The menu is where a player starts from.
-        if (Game::currentState() == gameState::Menu) StartRace();
+        // What a scripted run presses comes first.
+        if (const ScriptedPresses* presses = ScriptedPresses::current(); presses && !presses->settled()) return;
+        StartRace();
         return;
     }
     Follow();
 }
 
-// What the menu's buttons do: the lesson race while it is pending, else the garage's GO (which
-// after the won campaign starts an endless run), or the menu's endless run.
+bool RaceRun::RaceLoading() {
+    const GameScene scene = Game::CurrentScene();
+    return scene == GameScene::Trip || scene == GameScene::TripEndless;
+}
+
 void RaceRun::StartRace() {
-    started_ = true;
     if (mode == Mode::Endless) {
-        if (!GameEnergy::GetFuelForEndless()) {
-            engine::Log::Warning("Not enough fuel!");
-            Finish(End::NoFuel);
-            return;
-        }
-        Game::LoadLevel(GameScene::TripEndless);
+        if (Game::currentState() == gameState::Menu) StartEndless();
         return;
     }
-    if (TutorialLogic::InitTutorial() && TutorialLogic::OnMenuPlayClick()) return;
-    Audio::PlayAction(Audio::Action::OnStartGame);
-    Progress::statistics().days += 1;
-    const bool endless = Progress::game().tripIsEnded;
-    if (!(endless ? GameEnergy::GetFuelForEndless() : GameEnergy::GetFuelForRace())) {
+    // The menu's Play: the lesson race on a fresh player, else the garage.
+    if (!playPressed_) {
+        if (Game::currentState() == gameState::Menu && PressNamedButton(kMenuPlayButton)) playPressed_ = true;
+        return;
+    }
+    if (RaceLoading()) {
+        started_ = true;
+        return;
+    }
+    if (Game::currentState() != gameState::Garage || !PressNamedButton(kGarageGoButton)) return;
+    if (RaceLoading()) {
+        started_ = true;
+        return;
+    }
+    engine::Log::Warning("Not enough fuel!");
+    Finish(End::NoFuel);
+}
+
+// The menu's endless run, as its button will do it.
+void RaceRun::StartEndless() {
+    started_ = true;
+    if (!GameEnergy::GetFuelForEndless()) {
         engine::Log::Warning("Not enough fuel!");
         Finish(End::NoFuel);
         return;
     }
-    Game::LoadLevel(endless ? GameScene::TripEndless : GameScene::Trip);
+    Game::LoadLevel(GameScene::TripEndless);
 }
 
 void RaceRun::Follow() {

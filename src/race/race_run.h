@@ -1,6 +1,6 @@
-// One whole race for a run without a player: from the main menu it starts the race the way the
-// game's own buttons do (the lesson race on a fresh player, then the garage's GO; or the menu's
-// endless run), follows it to its end (the result window has counted, or the won campaign's
+// One whole race for a run without a player: it presses the game's own buttons (the menu's Play,
+// which gives the lesson race on a fresh player, else the garage; there the garage's GO; or it
+// starts the menu's endless run), after any scripted presses, follows the race to its end (the result window has counted, or the won campaign's
 // comics are due), keeps what the race did and asks the application to quit.
 #pragma once
 
@@ -16,6 +16,8 @@ class RaceLogic;
 class RaceRun : public engine::Component {
 public:
     static constexpr const char* kObjectName = "_raceRun";
+    static constexpr const char* kMenuPlayButton = "Play";
+    static constexpr const char* kGarageGoButton = "GoButton";
 
     enum class Mode { Campaign, Endless };
     enum class End { None, Death, Won, NoFuel };
@@ -47,6 +49,8 @@ public:
 
 private:
     void StartRace();
+    void StartEndless();
+    static bool RaceLoading();
     void Follow();
     void Snapshot(const RaceLogic& race);
     void FollowHud();
@@ -54,6 +58,7 @@ private:
     void Unsubscribe();
 
     bool started_ = false;
+    bool playPressed_ = false;
     engine::Ref<GUIView> view_;
     engine::Subscription counted_;
     bool countingEnded_ = false;

@@ -18,7 +18,27 @@ void Text::Release() {
     texture_ = 0;
 }
 
-void Text::SetText(std::string_view text) { text_ = std::string(text); }
+void Text::SetText(std::string_view text) {
+    if (text != text_) text_ = std::string(text);
+}
+
+TextureId Text::Render(RenderBackend& backend, int pixelSize, int wrapPixels) const {
+    return backend.RenderText(text_, font.empty() ? Engine::Get().render().fonts().Default() : font, pixelSize, wrapPixels);
+}
+
+void Text::Fit(RenderBackend& backend, int pixelSize, int wrapPixels, float pixelScale, Vec2 box) {
+    const int smallest = std::max(1, static_cast<int>(std::lround(minFontSize * pixelScale)));
+    int size = pixelSize;
+    // A wrapped text grows in lines as it shrinks in width: a few steps settle it.
+    for (int step = 0; step < 8 && texture_ && size > smallest; ++step) {
+        const TextureSize rendered = backend.SizeOf(texture_);
+        const float over = std::max(box.x > 0 ? rendered.width / box.x : 0.0f, box.y > 0 ? rendered.height / box.y : 0.0f);
+        if (over <= 1.0f) return;
+        size = std::max(smallest, std::min(size - 1, static_cast<int>(static_cast<float>(size) / over)));
+        Release();
+        texture_ = Render(backend, size, wrapPixels);
+    }
+}
 
 void Text::Populate(UiContext& context, const Affine2& toPixels, const Rect& rect) {
     if (text_.empty()) return;
@@ -32,12 +52,16 @@ void Text::Populate(UiContext& context, const Affine2& toPixels, const Rect& rec
         backend_ = &context.backend;
         renderedText_.clear();
     }
-    if (!texture_ || renderedText_ != text_ || renderedSize_ != pixelSize || renderedWrap_ != wrapPixels) {
+    const Vec2 box{rect.width * pixelScale, rect.height * pixelScale};
+    const bool boxChanged = bestFit && (std::abs(box.x - renderedBox_.x) > 0.5f || std::abs(box.y - renderedBox_.y) > 0.5f);
+    if (!texture_ || renderedText_ != text_ || requestedSize_ != pixelSize || renderedWrap_ != wrapPixels || boxChanged) {
         Release();
-        texture_ = context.backend.RenderText(text_, font.empty() ? Engine::Get().render().fonts().Default() : font, pixelSize, wrapPixels);
+        texture_ = Render(context.backend, pixelSize, wrapPixels);
+        if (bestFit) Fit(context.backend, pixelSize, wrapPixels, pixelScale, box);
         renderedText_ = text_;
-        renderedSize_ = pixelSize;
+        requestedSize_ = pixelSize;
         renderedWrap_ = wrapPixels;
+        renderedBox_ = box;
     }
     if (!texture_) return;
     const TextureSize size = context.backend.SizeOf(texture_);

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 struct RunOptions {
     bool headless = false;
@@ -17,6 +18,10 @@ struct RunOptions {
     // "campaign" or "endless": play one race from the menu, then stop; empty for a normal run.
     std::string race;
     int location = 1;  // background of the race: 1 desert ... 5
+    // Buttons pressed by object name, in order, as soon as each can be (--press).
+    std::vector<std::string> presses;
+    // The language to play in, kept as the player's choice (--lang); empty: as stored.
+    std::string lang;
 
     static constexpr long kDefaultHeadlessFrames = 3600;
     // The safety cap of a --race run: half an hour of frames.

@@ -24,6 +24,9 @@ public:
     float fontSize = 32.0f;
     TextAnchor alignment = TextAnchor::MiddleCenter;
     bool wrap = true;
+    // Shrinks the font, down to minFontSize, until the text fits its rectangle (long translations).
+    bool bestFit = false;
+    float minFontSize = 12.0f;
     // Empty: the default interface font.
     std::filesystem::path font;
 
@@ -31,13 +34,17 @@ public:
 
 private:
     void Release();
+    TextureId Render(RenderBackend& backend, int pixelSize, int wrapPixels) const;
+    // Renders smaller until the texture fits `box` (pixels), as bestFit asks.
+    void Fit(RenderBackend& backend, int pixelSize, int wrapPixels, float pixelScale, Vec2 box);
     std::string text_;
     TextureId texture_ = 0;
     std::uint32_t generation_ = 0;
     class RenderBackend* backend_ = nullptr;
     std::string renderedText_;
-    int renderedSize_ = 0;
+    int requestedSize_ = 0;
     int renderedWrap_ = 0;
+    Vec2 renderedBox_;
 };
 
 }  // namespace engine

@@ -1,0 +1,134 @@
+#include "garage/garage_view.h"
+
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/localization/localization.h"
+#include "engine/render/camera.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/text.h"
+#include "garage/garage_logic.h"
+#include "garage/i_garage_controller.h"
+#include "progress/game_energy.h"
+#include "progress/progress.h"
+#include "services/advert_wrapper.h"
+
+#include <string>
+
+namespace {
+
+void Bind(const engine::Ref<engine::Button>& button, IGarageController& controller, void (IGarageController::*press)()) {
+    if (engine::Button* b = button.Get()) b->onClick.Add([&controller, press] { (controller.*press)(); });
+}
+
+void ShowNumber(engine::Text* text, int value, int& shown) {
+    if (!text || value == shown) return;
+    shown = value;
+    text->SetText(std::to_string(value));
+}
+
+}  // namespace
+
+void GarageView::Init(IGarageController& controller) {
+    _controller = &controller;
+    Bind(_upgButton, controller, &IGarageController::OnUpgradesClick);
+    Bind(_custButton, controller, &IGarageController::OnCustomizationClick);
+    Bind(_premiumBtn, controller, &IGarageController::OnPremiumClick);
+    Bind(_addCurrencyButton, controller, &IGarageController::OnAddCurrencyClick);
+    Bind(_addFuelButton, controller, &IGarageController::OnAddFuelClick);
+    Bind(_goButton, controller, &IGarageController::OnGoClick);
+    Bind(_backButton, controller, &IGarageController::OnBackClick);
+    Bind(_achButton, controller, &IGarageController::OnAchClick);
+    Bind(_scoreButton, controller, &IGarageController::OnScoreClick);
+    Bind(_mailBtn, controller, &IGarageController::OnMailClick);
+    RefreshCandies();
+}
+
+void GarageView::SetCurrencyText(int value) { ShowNumber(_currencyText.Get(), value, _shownCurrency); }
+
+void GarageView::SetFuelText(int value) { ShowNumber(_fuelText.Get(), value, _shownFuel); }
+
+void GarageView::RefreshCandies() {
+    const int candy = Progress::game().candy;
+    ShowNumber(_candiesText.Get(), candy, _shownCandies);
+    if (engine::GameObject* badge = _candyBadge.Get()) badge->SetActive(candy > 0);
+}
+
+void GarageView::SetButtonPointer(int index) {
+    for (std::size_t i = 0; i < _btnPointerList.size(); ++i)
+        if (engine::GameObject* pointer = _btnPointerList[i].Get()) pointer->SetActive(static_cast<int>(i) == index);
+}
+
+// No friends' messages reach a desktop game: the marker stays down.
+void GarageView::UpdateMail() {
+    if (engine::GameObject* marker = _mailMarker.Get()) marker->SetActive(false);
+}
+
+void GarageView::SetCar(int id, engine::GameObject* vehicle) {
+    if (id < 0 || id >= static_cast<int>(_carsList.size())) return;
+    _carsList[static_cast<std::size_t>(id)] = vehicle;
+}
+
+void GarageView::ShowCar(int id) {
+    for (std::size_t i = 0; i < _carsList.size(); ++i)
+        if (engine::GameObject* car = _carsList[i].Get()) car->SetActive(static_cast<int>(i) == id);
+}
+
+engine::GameObject* GarageView::GetCurrentCar(int id) {
+    if (id < 0 || id >= static_cast<int>(_carsList.size())) return nullptr;
+    return _carsList[static_cast<std::size_t>(id)].Get();
+}
+
+void GarageView::SetCustomCamera(bool enable) {
+    if (!_camera) return;
+    if (_cameraMove) StopRoutine(_cameraMove);
+    _cameraMove = enable ? StartRoutine(MoveCamera(_needCameraPos, _needCameraSize, true))
+                         : StartRoutine(MoveCamera(_startCameraPos, _startCameraSize, false));
+}
+
+engine::Routine GarageView::MoveCamera(engine::Vec3 position, float size, bool closeUp) {
+    engine::Camera* camera = _camera.Get();
+    engine::Transform& t = camera->transform();
+    const engine::Vec3 from = t.localPosition();
+    const float fromSize = camera->orthographicSize;
+    _isCameraMoving = true;
+    const float stepFraction = 1.0f / static_cast<float>(_step);
+    for (float fraction = stepFraction; fraction < 1.0f; fraction += stepFraction) {
+        t.SetLocalPosition(from + (position - from) * fraction);
+        camera->orthographicSize = fromSize + (size - fromSize) * fraction;
+        co_await engine::WaitFrames{1};
+    }
+    t.SetLocalPosition(position);
+    camera->orthographicSize = size;
+    _isCameraMoving = false;
+    _isCustomCamera = closeUp;
+    _cameraMove = {};
+}
+
+void GarageView::ShowConnectionWindow(bool isConnected) {
+    if (GarageLogic* logic = engine::FindObjectOfType<GarageLogic>()) logic->ShowConnectionDialog(isConnected);
+}
+
+void GarageView::OnEnable() {
+    if (const std::string& lang = Progress::levels().Lang; !lang.empty())
+        engine::Engine::Get().localization().SetLanguage(lang);
+    if (engine::Camera* camera = _camera.Get()) {
+        _startCameraPos = camera->transform().localPosition();
+        _startCameraSize = camera->orthographicSize;
+    }
+    UpdateMail();
+    Progress::levels().SendRetention();
+}
+
+void GarageView::OnDisable() { AdvertWrapper::HideBanner(); }
+
+void GarageView::Update() {
+    SetCurrencyText(Progress::game().currency);
+    const bool infinite = Progress::gameEnergy().isInfinite;
+    if (infinite != _shownInfinite || _shownFuel < 0) {
+        _shownInfinite = infinite;
+        if (engine::Text* fuel = _fuelText.Get()) fuel->gameObject().SetActive(!infinite);
+        if (engine::GameObject* sign = _infinityImage.Get()) sign->SetActive(infinite);
+    }
+    if (!infinite) SetFuelText(GameEnergy::GetEnergy());
+}
