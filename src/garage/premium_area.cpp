@@ -31,15 +31,20 @@ constexpr Color kRowColor{0.906f, 0.827f, 0.690f, 1};
 constexpr Color kGain{0.247f, 0.416f, 0.157f, 1};
 constexpr Vec2 kCentre{0.5f, 0.5f};
 
-// In the panel's own space (its centre), the panel 400x460 at the area's right.
-constexpr Vec2 kPanelSize{400, 460};
-constexpr float kPanelX = 100;
+// The panel 400x420 at the area's top right, clear of the GO button under the area; the rows and
+// the detail strip left of them in the panel's own space (its centre), the loading plate in the area's.
+constexpr Vec2 kPanelSize{400, 420};
+constexpr Vec2 kPanelAt{100, 20};
 constexpr float kHiddenOffset = 500;
-constexpr float kRowPitch = 86;
-constexpr Vec2 kRowSize{380, 78};
-constexpr Vec2 kDetailSize{190, 270};
-constexpr Vec2 kDetailOut{-305, 40};
-constexpr Vec2 kLoadingAt{-205, -200};
+constexpr float kRowPitch = 80;
+constexpr Vec2 kRowSize{380, 72};
+constexpr float kDetailWidth = 190;
+constexpr float kDetailX = -305;
+constexpr float kDetailTop = 180;
+constexpr float kDetailHead = 96;
+constexpr float kDetailRow = 38;
+constexpr float kDetailFoot = 14;
+constexpr Vec2 kLoadingAt{-205, -150};
 
 engine::Image* SlicedPanel(GameObject* parent, std::string name, Vec2 position, Vec2 size, float border) {
     engine::Image* image = engine::CreateImage(parent, std::move(name), "Interface", "panel", kCentre, position, size);
@@ -54,6 +59,7 @@ engine::Text* Label(GameObject* parent, std::string name, std::string_view text,
     engine::Text* label = engine::CreateText(parent, std::move(name), text, size, kCentre, position, box, color);
     label->alignment = alignment;
     label->wrap = false;
+    label->bestFit = true;
     return label;
 }
 
@@ -67,29 +73,32 @@ void Picture(GameObject* parent, std::string_view sprite, Vec2 size) {
 
 std::string Number(float value) { return std::to_string(std::lround(value)); }
 
+// Laid out from the top down, as tall as its rows need.
 void BuildDetail(PremiumView::Item& item, GameObject* panel, int index, Vec2 rowAt) {
-    engine::Image* back = SlicedPanel(panel, "Detail" + std::to_string(index + 1), kDetailOut, kDetailSize, 24);
+    const PremiumItemStats stats = LoadPremiumItemStats(index);
+    const float height = kDetailHead + kDetailRow * static_cast<float>(stats.count) + kDetailFoot;
+    const Vec2 out{kDetailX, kDetailTop - height / 2};
+    engine::Image* back = SlicedPanel(panel, "Detail" + std::to_string(index + 1), out, {kDetailWidth, height}, 24);
     GameObject* detail = &back->gameObject();
     back->raycastTarget = false;
+    const float top = height / 2;
     const PremiumItem& data = kPremiumItems[static_cast<std::size_t>(index)];
-    engine::Text* title = Label(detail, "Name", StringExtensions::Localize(data.nameKey), 28, {0, 96}, {170, 40});
-    title->wrap = true;
-    const PremiumItemStats stats = LoadPremiumItemStats(index);
+    Label(detail, "Name", StringExtensions::Localize(data.nameKey), 28, {0, top - 36}, {170, 40});
     if (stats.best >= 0) {
         const PremiumStat& best = stats.stats[static_cast<std::size_t>(stats.best)];
         Label(detail, "Best", StringExtensions::Localize(best.key) + " +" + std::to_string(stats.bestGainPercent) + "%",
-              21, {0, 56}, {176, 30}, engine::TextAnchor::MiddleCenter, kGain);
+              21, {0, top - 74}, {176, 30}, engine::TextAnchor::MiddleCenter, kGain);
     }
     for (int i = 0; i < stats.count; ++i) {
         const PremiumStat& stat = stats.stats[static_cast<std::size_t>(i)];
-        const float y = 6 - 40.0f * static_cast<float>(i);
+        const float y = top - kDetailHead - kDetailRow * (static_cast<float>(i) + 0.5f);
         const Color valueColor = stat.value > stat.base ? kGain : kInk;
         Label(detail, std::string(stat.key), StringExtensions::Localize(stat.key), 18, {-22, y}, {126, 30},
               engine::TextAnchor::MiddleLeft);
         Label(detail, std::string(stat.key) + "Value", Number(stat.value), 20, {62, y}, {46, 30},
               engine::TextAnchor::MiddleRight, valueColor);
     }
-    item.detailAnim = AddMoveOutPanelAnim(detail, rowAt, kDetailOut);
+    item.detailAnim = AddMoveOutPanelAnim(detail, rowAt, out);
     item.detailAnim->Sample(kMoveOutPanel, 0);
 }
 
@@ -101,21 +110,22 @@ void BuildRow(PremiumView::Item& item, GameObject* panel, int index, float y) {
     row->raycastTarget = false;
     GameObject* rowObject = &row->gameObject();
 
-    engine::Image* face = SlicedPanel(rowObject, number, {-134, 0}, {104, 70}, 20);
+    engine::Image* face = SlicedPanel(rowObject, number, {-130, 0}, {104, 64}, 20);
     item.showButton = face->gameObject().AddComponent<engine::Button>();
     item.showButton->targetGraphic = face;
-    Picture(&face->gameObject(), data.sprite, {92, 60});
+    Picture(&face->gameObject(), data.sprite, {92, 56});
 
-    GameObject* price = engine::CreateRect(rowObject, "Price", kCentre, {-10, 0}, {124, 40});
-    item.coin = &engine::CreateImage(price, "Coin", "HUD", "coin", {0, 0.5f}, {15, 0}, {30, 30})->gameObject();
+    GameObject* price = engine::CreateRect(rowObject, "Price", kCentre, {-17, 0}, {106, 40});
+    item.coin = &engine::CreateImage(price, "Coin", "HUD", "coin", {0, 0.5f}, {14, 0}, {28, 28})->gameObject();
     item.coin->GetComponent<engine::Image>()->raycastTarget = false;
-    item.priceText = Label(price, "_price", std::to_string(data.price), 22, {}, {124, 40});
+    item.priceText = Label(price, "_price", std::to_string(data.price), 22, {}, {106, 40});
     engine::RectOf(item.priceText->gameObject()).Stretch();
 
     const engine::ButtonParts buy = engine::CreateButton(rowObject, number, StringExtensions::Localize("BUY"), kCentre,
-                                                         {112, 0}, {144, 56}, ItemButtonColor(ItemButtonLook::Buy));
+                                                         {113, 0}, {138, 54}, ItemButtonColor(ItemButtonLook::Buy));
     buy.label->fontSize = 20;
-    engine::RectOf(buy.label->gameObject()).Stretch(8, 0, 8, 0);
+    buy.label->bestFit = true;
+    engine::RectOf(buy.label->gameObject()).Stretch(14, 0, 14, 0);
     item.buyButton = buy.button;
     item.buyImage = buy.image;
     item.buyText = buy.label;
@@ -146,7 +156,7 @@ PremiumView* BuildPremiumArea(GameObject* areaRoot) {
     GameObject* holder = engine::CreateRect(areaRoot, "PremiumArea");
     engine::RectOf(*holder).Stretch();
 
-    engine::Image* back = SlicedPanel(holder, "_premiumPanel", {kPanelX, 0}, kPanelSize, 40);
+    engine::Image* back = SlicedPanel(holder, "_premiumPanel", kPanelAt, kPanelSize, 40);
     GameObject* panel = &back->gameObject();
     auto* view = holder->AddComponent<PremiumView>();
     view->_premiumPanel = panel;

@@ -15,8 +15,6 @@ int PremiumItemOfVehicle(int activeCar) {
     return -1;
 }
 
-int ShownVehicle(int activeCar) { return activeCar >= 0 && activeCar <= kLegacyRaptorId ? activeCar : 0; }
-
 int PremiumItemOfName(std::string_view name) {
     int number = 0;
     const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), number);

@@ -33,7 +33,5 @@ inline constexpr std::array<PremiumItem, 5> kPremiumItems = {{
 // The item whose vehicle `activeCar` names (4 and 5 both name item 4's); -1 for the base vehicle
 // and for an id that names no vehicle.
 int PremiumItemOfVehicle(int activeCar);
-// The vehicle the garage shows for `activeCar`: an id outside 0..5 shows the base vehicle.
-int ShownVehicle(int activeCar);
 // "1" to "5" as item 0 to 4; -1 for any other name.
 int PremiumItemOfName(std::string_view name);

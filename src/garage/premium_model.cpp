@@ -4,14 +4,11 @@
 #include "combat/driver_gun_level.h"
 #include "combat/player_shop_skiner.h"
 #include "engine/core/engine.h"
-#include "engine/core/log.h"
 #include "garage/garage_logic.h"
 #include "garage/garage_model.h"
 #include "garage/i_premium_view.h"
-#include "garage/upgrades_model.h"
 #include "progress/progress.h"
 #include "services/analytics_manager.h"
-#include "vehicle/car_controller.h"
 
 namespace {
 
@@ -37,8 +34,6 @@ bool SuperGunOn() { return Progress::premium().superGunEquiped; }
 PremiumModel::PremiumModel(IPremiumView& view, GarageModel& garageModel)
     : _view(view), _garageModel(garageModel), _garageLogic(&garageModel.GL()) {
     _view.Init(*this);
-    if (const int activeCar = Progress::game().activeCar; ShownVehicle(activeCar) != activeCar)
-        engine::Log::Warning("Premium: vehicle {} is no vehicle; the base vehicle is shown", activeCar);
 }
 
 PremiumModel::~PremiumModel() { StopReapplies(); }
@@ -50,7 +45,7 @@ void PremiumModel::SetPremiumPanel(bool enable) {
 }
 
 void PremiumModel::ResetSkiner() {
-    _garageModel.CheckForSpawn(ShownVehicle(Progress::game().activeCar));
+    _garageModel.CheckForSpawn(Progress::game().activeCar);
     // Whatever was previewed, the figure holds the gun it owns again.
     _garageModel.SetSuperGun(SuperGunOn());
     if (_garageModel.IsCustCamera() && _currentItem != kSuperGunItem) _garageModel.SetCustomCamera(false);
@@ -86,7 +81,7 @@ void PremiumModel::OnShowItemClick(std::string_view index) {
     SetSkiner(item, true);
     _prevItem = item;
     if (item == kSuperGunItem) {
-        SetGunLevel(kSuperGunLevel);
+        _garageModel.SetGun(kSuperGunLevel);
         _garageModel.SetCustomCamera(true);
     }
 }
@@ -131,15 +126,11 @@ void PremiumModel::OnSuperGunClick() {
 
 void PremiumModel::SetSkiner(int item, bool show) {
     if (const int vehicle = ItemAt(item).vehicle; vehicle > 0)
-        _garageModel.CheckForSpawn(show ? vehicle : ShownVehicle(Progress::game().activeCar));
+        _garageModel.CheckForSpawn(show ? vehicle : Progress::game().activeCar);
     if (show)
-        SetGunLevel(SuperGunOn() ? kSuperGunLevel : kBestOrdinaryGunLevel);
+        _garageModel.SetGun(SuperGunOn() ? kSuperGunLevel : kBestOrdinaryGunLevel);
     else if (ActiveItem() < 0 && !SuperGunOn())
-        SetGunLevel(Progress::Player().gunActLev);
-}
-
-void PremiumModel::SetGunLevel(int level) {
-    if (UpgradesModel* upgrades = _garageModel.upgradesModel()) upgrades->SetGunLevel(level);
+        _garageModel.SetGun(Progress::Player().gunActLev);
 }
 
 void PremiumModel::Buy(int item) {

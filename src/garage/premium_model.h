@@ -38,7 +38,6 @@ public:
 private:
     // Shows the item's vehicle (or the active one) and the figure's gun for it.
     void SetSkiner(int item, bool show);
-    void SetGunLevel(int level);
     // Takes the price and buys, or opens the coins window.
     void Buy(int item);
     void BoughtPremiumItem(int item);

@@ -17,7 +17,7 @@
 namespace {
 
 // The price text starts right of its coin, and takes the coin's place once the coin is hidden.
-constexpr float kCoinRoom = 34;
+constexpr float kCoinRoom = 30;
 
 }  // namespace
 
@@ -37,7 +37,11 @@ void PremiumView::Init(IPremiumController& controller) {
     _panelFinished = _premiumPanelAnim->onFinished.Subscribe([this](const std::string& clip) {
         if (clip == kCustomPanelAnim) OnPanelAnimFinished();
     });
-    if (focusScope) focusScope->onCancel.Add([this] { OnCancel(); });
+    if (focusScope) {
+        focusScope->onCancel.Add([this] { OnCancel(); });
+        if (engine::GameObject* above = focusScope->gameObject().parent())
+            _outerScope = above->GetComponentInParent<engine::FocusScope>();
+    }
 }
 
 void PremiumView::SetPremiumPanel(bool enable) {
@@ -133,5 +137,5 @@ void PremiumView::OnCancel() {
         _controller->OnShowItemClick(items[static_cast<std::size_t>(_openDetail)].showButton->gameObject().name());
         return;
     }
-    onBack.Raise();
+    if (_outerScope) _outerScope->onCancel.Raise();
 }

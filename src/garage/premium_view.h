@@ -39,9 +39,6 @@ public:
     engine::FocusScope* focusScope = nullptr;
     std::array<Item, 5> items;
 
-    // Escape with no detail panel open: the garage decides where back leads.
-    engine::Event<> onBack;
-
     void Init(IPremiumController& controller) override;
     void SetPremiumPanel(bool enable) override;
     void ShowPremiumItem(int index, bool disable) override;
@@ -61,6 +58,8 @@ private:
     void OnCancel();
 
     IPremiumController* _controller = nullptr;
+    // Escape with no detail panel open goes on to the screen around the panel.
+    engine::FocusScope* _outerScope = nullptr;
     engine::Subscription _panelFinished;
     bool _closing = false;
     // The detail panel that is out, -1 for none.
