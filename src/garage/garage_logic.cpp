@@ -34,6 +34,7 @@ void GarageLogic::Start() {
     GarageModel* model = gameObject().AddComponent<GarageModel>();
     _garageModel = model;
     model->Init(*view, *this, *_pGame, *_pCarUpgrades, *_pPlayerUpgrades, GetShopData(), refreshCoins, openCoins);
+    model->SetAreaViews(view->upgradesView, view->customizationView, view->premiumView);
     model->SetFuel(GameEnergy::GetEnergy());
     StartRoutine(ShowFirstCar());
 }

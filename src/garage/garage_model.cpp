@@ -9,7 +9,6 @@
 #include "game/flow/game.h"
 #include "garage/customization_model.h"
 #include "garage/garage_logic.h"
-#include "garage/garage_view.h"
 #include "garage/i_garage_view.h"
 #include "garage/premium_model.h"
 #include "garage/upgrades_model.h"
@@ -103,8 +102,12 @@ void GarageModel::Init(IGarageView& view, GarageLogic& garageLogic, Progress::Ga
     _view->Init(*this);
     SetCurrency(_pGame->currency);
     _playerSkin = engine::FindObjectOfType<PlayerShopSkiner>();
-    if (auto* garageView = dynamic_cast<GarageView*>(_view); garageView && garageView->premiumView)
-        _premiumModel = std::make_unique<PremiumModel>(*garageView->premiumView, *this);
+}
+
+void GarageModel::SetAreaViews(IUpgradesView* upgrades, ICustomizationView* customization, IPremiumView* premium) {
+    _upgradesView = upgrades;
+    _customizationView = customization;
+    if (premium && !_premiumModel) _premiumModel = std::make_unique<PremiumModel>(*premium, *this);
 }
 
 void GarageModel::CheckForSpawn(int target) {
@@ -184,18 +187,16 @@ engine::Routine GarageModel::HideRaceBarsSoon(engine::Ref<engine::GameObject> ca
 
 void GarageModel::CreateUpgradesModel() {
     if (_upgradesModel) return;
-    auto* garageView = dynamic_cast<GarageView*>(_view);
-    if (!garageView || !garageView->upgradesView) return;
+    if (!_upgradesView) return;
     _upgradesModel = std::make_unique<UpgradesModel>(
-        *garageView->upgradesView, *_garageLogic, *_pGame, *_pCarUpgrades, *_pPlayerUpgrades, _shopData,
+        *_upgradesView, *_garageLogic, *_pGame, *_pCarUpgrades, *_pPlayerUpgrades, _shopData,
         [this] { if (_gameCallBack) _gameCallBack(*_pGame); }, _car.Get(), _playerSkin.Get());
 }
 
 void GarageModel::CreateCustomizationModel() {
     if (_custModel) return;
-    auto* garageView = dynamic_cast<GarageView*>(_view);
-    if (!garageView || !garageView->customizationView) return;
-    _custModel = std::make_unique<CustomizationModel>(*garageView->customizationView, *_garageLogic, *_pPlayerUpgrades,
+    if (!_customizationView) return;
+    _custModel = std::make_unique<CustomizationModel>(*_customizationView, *_garageLogic, *_pPlayerUpgrades,
                                                       *_pGame, _shopData,
                                                       [this] { if (_gameCallBack) _gameCallBack(*_pGame); });
 }

@@ -15,7 +15,10 @@
 class CarController;
 class CustomizationModel;
 class GarageLogic;
+class ICustomizationView;
 class IGarageView;
+class IPremiumView;
+class IUpgradesView;
 class PlayerShopSkiner;
 class PremiumModel;
 class UpgradesModel;
@@ -32,6 +35,9 @@ public:
     void Init(IGarageView& view, GarageLogic& garageLogic, Progress::Game& pGame, Progress::CarUpgrades& pCarUpgrades,
               Progress::PlayerUpgrades& pPlayerUpgrades, const GarageShopData& shopData, GameCallback gameCallback,
               GameCallback getCoinsFuelCallBack);
+
+    // The three areas' widgets; an area without them stays closed.
+    void SetAreaViews(IUpgradesView* upgrades, ICustomizationView* customization, IPremiumView* premium);
 
     // Shows the vehicle of id `target` (5 is read as 4), building it the first time.
     void CheckForSpawn(int target);
@@ -79,6 +85,8 @@ private:
     void PressedArea(int pointer);
 
     IGarageView* _view = nullptr;
+    IUpgradesView* _upgradesView = nullptr;
+    ICustomizationView* _customizationView = nullptr;
     GarageLogic* _garageLogic = nullptr;
     std::unique_ptr<UpgradesModel> _upgradesModel;
     std::unique_ptr<CustomizationModel> _custModel;

@@ -17,17 +17,20 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_factory.h"
 #include "game/flow/string_extensions.h"
-#include "garage/customization_area.h"
-#include "garage/garage_backdrop.h"
 #include "garage/garage_logic.h"
 #include "garage/garage_view.h"
 #include "garage/premium_area.h"
-#include "garage/upgrades_area.h"
 #include "progress/game_energy.h"
 #include "ui/tween_rotation.h"
 #include "ui/tween_scale.h"
 
 #include <string>
+
+class IUpgradesView;
+class ICustomizationView;
+IUpgradesView* BuildUpgradesArea(engine::GameObject* areaRoot);
+ICustomizationView* BuildCustomizationArea(engine::GameObject* areaRoot);
+void BuildGarageBackdrop();
 
 namespace {
 
