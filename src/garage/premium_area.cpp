@@ -1,6 +1,6 @@
 // Layout in the 600x460 area root: the item list fills its right 400 units, five rows of a
 // picture (the show button), a price and a buy button; an item's detail panel grows out of its
-// row into the free strip on the left, over the loading indicator's corner only when both show.
+// row into the free strip on the left, with the loading indicator at the strip's foot.
 #include "garage/premium_area.h"
 
 #include "engine/animation/animation.h"
@@ -16,6 +16,7 @@
 #include "garage/premium_item_stats.h"
 #include "garage/premium_items.h"
 #include "garage/premium_view.h"
+#include "ui/tween_rotation.h"
 
 #include <cmath>
 #include <string>
@@ -137,14 +138,7 @@ GameObject* BuildLoading(GameObject* holder) {
     GameObject* loading = &plate->gameObject();
     engine::Image* spinner = engine::CreateImage(loading, "Spinner", "Interface", "spinner", kCentre, {-66, 0}, {36, 36}, kInk);
     spinner->raycastTarget = false;
-    auto* spin = spinner->gameObject().AddComponent<engine::Animation>();
-    spin->unscaledTime = true;
-    engine::AnimationClip clip;
-    clip.name = "Spin";
-    clip.loop = true;
-    clip.Key("", engine::AnimProperty::Rotation, 0, 0).Key("", engine::AnimProperty::Rotation, clip.length, -360);
-    spin->AddClip(std::move(clip));
-    spin->playAutomatically = "Spin";
+    spinner->gameObject().AddComponent<TweenRotation>()->Speed = {0, 0, -270};
     Label(loading, "Text", StringExtensions::Localize("LOADING"), 20, {18, 0}, {128, 40});
     loading->SetActive(false);
     return loading;
@@ -153,7 +147,7 @@ GameObject* BuildLoading(GameObject* holder) {
 }  // namespace
 
 PremiumView* BuildPremiumArea(GameObject* areaRoot) {
-    GameObject* holder = engine::CreateRect(areaRoot, "PremiumArea");
+    GameObject* holder = engine::CreateRect(areaRoot, "PremiumItems");
     engine::RectOf(*holder).Stretch();
 
     engine::Image* back = SlicedPanel(holder, "_premiumPanel", kPanelAt, kPanelSize, 40);
