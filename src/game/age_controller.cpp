@@ -15,7 +15,7 @@
 #include <cmath>
 #include <string>
 
-int AgeController::AgeOf(int entry) { return entry >= 3 && entry <= 101 ? 102 - entry : 0; }
+int AgeController::AgeOf(int entry) { return entry >= kFirstAgeEntry && entry <= 101 ? 102 - entry : 0; }
 
 void AgeController::OnEnable() {
     Progress::game().showAge = true;
@@ -48,9 +48,9 @@ void AgeController::Layout() {
         const int index = static_cast<int>(i);
         if (engine::GameObject* label = entry->FindChild("Text")) {
             if (auto* text = label->GetComponent<engine::Text>())
-                text->SetText(index < 3 ? "" : (index == kEntries - 1 ? "-" : std::to_string(102 - index)));
+                text->SetText(index < kFirstAgeEntry ? "" : (index == kEntries - 1 ? "-" : std::to_string(102 - index)));
         }
-        if (auto* picture = entry->GetComponent<engine::Image>()) picture->SetEnabled(index >= 3);
+        if (auto* picture = entry->GetComponent<engine::Image>()) picture->SetEnabled(index >= kFirstAgeEntry);
     }
     ready_ = !positions_.empty();
 }
@@ -76,6 +76,14 @@ void AgeController::FixedUpdate() {
         const float target = positions_[static_cast<std::size_t>(selected_)];
         content->SetAnchoredPosition({content->anchoredPosition().x, height + (target - height) * s});
     }
+}
+
+void AgeController::Step(int by) {
+    if (!content || !scroll || positions_.size() <= static_cast<std::size_t>(kFirstAgeEntry)) return;
+    const int from = std::max(selected_, kFirstAgeEntry - 1);
+    selected_ = std::clamp(from + by, kFirstAgeEntry, static_cast<int>(positions_.size()) - 1);
+    scroll->StopMovement();
+    content->SetAnchoredPosition({content->anchoredPosition().x, positions_[static_cast<std::size_t>(selected_)]});
 }
 
 void AgeController::Click() {

@@ -18,6 +18,7 @@ class StartUpLoader;
 class AgeController : public engine::Component {
 public:
     static constexpr int kEntries = 103;
+    static constexpr int kFirstAgeEntry = 3;  // the three above it are blank
 
     engine::ScrollRect* scroll = nullptr;
     engine::RectTransform* content = nullptr;
@@ -35,6 +36,8 @@ public:
 
     void Click();
     void Scrolling(bool on) { scrolling_ = on; }
+    // Moves the picker `by` entries down (keys and the pad); from a blank entry it starts at the first age.
+    void Step(int by);
 
     void OnEnable() override;
     void FixedUpdate() override;

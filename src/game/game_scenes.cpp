@@ -12,6 +12,7 @@
 #include "game/start_up_scenes.h"
 #include "game/trip_scene.h"
 #include "garage/garage_scene.h"
+#include "garage/windows/garage_window_scenes.h"
 #include "level/parallax_templates.h"
 #include "level/spawner_templates.h"
 #include "race/gui_scene.h"
@@ -40,5 +41,6 @@ void RegisterGameScenes() {
     RegisterStartUpScenes();
     RegisterTripScene();
     RegisterGuiScene();
+    RegisterGarageWindowScenes();
     RegisterGarageScene();
 }

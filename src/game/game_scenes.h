@@ -6,5 +6,5 @@
 // combat's.
 void RegisterGameTemplates();
 // The services plugged into the progress, every template (above), then every scene: start-up, the
-// race "Trip", its HUD "GUI".
+// race "Trip", its HUD "GUI", the windows opened on top ("GetCoinsAndFuel", "DialogCanvas").
 void RegisterGameScenes();

@@ -7,6 +7,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/focus_scope.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -14,6 +15,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_factory.h"
 #include "game/age_controller.h"
+#include "game/age_wheel.h"
 #include "game/flow/game.h"
 #include "game/flow/string_extensions.h"
 #include "game/new_logo_scripts.h"
@@ -76,6 +78,7 @@ void BuildAgePicker(GameObject* canvas, AgeController& ages) {
     auto* scroll = view->AddComponent<engine::ScrollRect>();
     scroll->horizontal = false;
     scroll->movementType = engine::ScrollMovement::Unrestricted;
+    view->AddComponent<AgeWheel>()->ages = &ages;
     GameObject* content = engine::CreateRect(view, "Content", {0.5f, 0.5f}, {}, {300, 50});
     scroll->content = content->GetComponent<engine::RectTransform>();
     for (int i = 0; i < AgeController::kEntries; ++i) {
@@ -93,6 +96,8 @@ void BuildAgePicker(GameObject* canvas, AgeController& ages) {
     ages.confirmButton = ok.button;
     ages.confirmInactive = &inactive->gameObject();
     ages.obj = obj;
+    // OK is hidden until an age is picked; till then the focus starts on the wheel.
+    obj->AddComponent<engine::FocusScope>()->firstSelected = ok.button;
     obj->SetActive(false);
 }
 
@@ -126,6 +131,11 @@ void BuildSplash(engine::Scene&) {
     loader->GDPR_Window = &window->gameObject();
     loader->GDPR_Yes = CreateConsentButton(&window->gameObject(), "GDPR_Yes", "YES", -130).button;
     loader->GDPR_No = CreateConsentButton(&window->gameObject(), "GDPR_No", "NO", 130).button;
+    auto* consent = window->gameObject().AddComponent<engine::FocusScope>();
+    consent->firstSelected = loader->GDPR_Yes;
+    // Backing out of the question declines.
+    engine::Button* no = loader->GDPR_No;
+    consent->onCancel.Add([no] { no->Press(); });
     window->gameObject().SetActive(false);
 
     GameObject* agesObject = GameObject::Create("AgeController");
@@ -189,6 +199,8 @@ void BuildMenu(engine::Scene&) {
                                                {0, 210}, {600, 80}, kInk);
     loading->gameObject().SetActive(false);
     engine::CreateText(root, "Version", Progress::settings().Version, 22, {1, 0}, {-90, 30}, {160, 40}, kInk);
+    // Escape stays with the quit question.
+    root->AddComponent<engine::FocusScope>()->firstSelected = play.button;
     auto* menu = GameObject::Create("Menu")->AddComponent<TemporaryMenu>();
     menu->play = play.button;
     menu->loading = &loading->gameObject();

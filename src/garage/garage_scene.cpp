@@ -20,6 +20,8 @@
 #include "garage/garage_logic.h"
 #include "garage/garage_view.h"
 #include "garage/premium_area.h"
+#include "garage/tutorial_garage.h"
+#include "garage/tutorial_garage_panels.h"
 #include "progress/game_energy.h"
 #include "ui/tween_rotation.h"
 #include "ui/tween_scale.h"
@@ -93,7 +95,7 @@ engine::Text* Counter(GameObject* parent, std::string name, std::string_view ico
     plate->raycastTarget = false;
     GameObject* obj = &plate->gameObject();
     Picture(obj, "Icon", "HUD", icon, {0, 0.5f}, {34, 0}, {52, 52});
-    engine::Text* value = Label(obj, name + "Text", "0", 34, {0.5f, 0.5f}, {plus ? -4.0f : 14.0f, 0}, {width - 110, 50});
+    engine::Text* value = Label(obj, name == "Fuel" ? "Fuel_counter_text" : name + "Text", "0", 34, {0.5f, 0.5f}, {plus ? -4.0f : 14.0f, 0}, {width - 110, 50});
     if (plus) {
         engine::ButtonParts add = engine::CreateButton(obj, name + "Plus", "+", {1, 0.5f}, {-30, 0}, {50, 50}, kGoGreen);
         add.label->SetColor(kCream);
@@ -154,7 +156,8 @@ void BuildGarageWorld(GarageView& view) {
     figure->transform().SetLocalScale({kFigureScale, kFigureScale});
 }
 
-void BuildGarageButtons(GameObject* root, GarageView& view) {
+// Returns the fuel counter, which the garage tour lifts.
+GameObject* BuildGarageButtons(GameObject* root, GarageView& view) {
     GameObject* counters = nullptr;
     view._backButton = IconButton(root, "Back", "icon_back", "", {0, 1}, {60, -56}, 84);
     view._currencyText = Counter(root, "Currency", "coin", {118, -24}, 220, nullptr);
@@ -199,6 +202,7 @@ void BuildGarageButtons(GameObject* root, GarageView& view) {
     scope->onCancel.Add([target] {
         if (engine::Button* back = target->_backButton.Get()) back->Press();
     });
+    return counters;
 }
 
 void BuildGarage(engine::Scene&) {
@@ -209,13 +213,25 @@ void BuildGarage(engine::Scene&) {
     engine::Canvas* canvas = engine::CreateCanvas("Canvas");
     view->_canvas = canvas;
     GameObject* root = &canvas->gameObject();
-    view->upgradesView = BuildUpgradesArea(AreaRoot(root, "UpgradesArea"));
-    view->customizationView = BuildCustomizationArea(AreaRoot(root, "ClothesArea"));
+    GameObject* upgradesArea = AreaRoot(root, "UpgradesArea");
+    GameObject* clothesArea = AreaRoot(root, "ClothesArea");
+    view->upgradesView = BuildUpgradesArea(upgradesArea);
+    view->customizationView = BuildCustomizationArea(clothesArea);
     view->premiumView = BuildPremiumArea(AreaRoot(root, "PremiumArea"));
-    BuildGarageButtons(root, *view);
+    GameObject* fuelCounter = BuildGarageButtons(root, *view);
 
     auto* logic = GameObject::Create("GarageLogic")->AddComponent<GarageLogic>();
+    TutorialGarage* tour = BuildTutorialGarage(root);
     logic->_preloader = CreateLoadingOverlay(root);
+    tour->preloader = logic->_preloader;
+    tour->garageLogic = logic;
+    tour->btnFortune = view->_btnFortune;
+    tour->btnUpgrades = view->_upgButton;
+    tour->panelUpgrades = upgradesArea;
+    tour->btnClothing = view->_custButton;
+    tour->panelCustomization = clothesArea;
+    tour->fuelObj = fuelCounter;
+    tour->btnGO = view->_goButton;
 }
 
 }  // namespace

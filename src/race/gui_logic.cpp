@@ -92,7 +92,9 @@ float GUILogic::PlayerX() const {
 void GUILogic::Update() {
     if (!model) return;
     const engine::Input& input = engine::Engine::Get().input();
-    if (input.GetKeyDown(engine::Key::P) && !IsPlayerDie) {
+    // A window over the pause panel keeps the race paused until it closes.
+    const GUIView* hud = view.Get();
+    if (input.GetKeyDown(engine::Key::P) && !IsPlayerDie && !(hud && hud->HasWindowOnTop())) {
         if (Game::currentState() == gameState::Race) model->OnPauseClick();
         else if (Game::currentState() == gameState::PausedRace) model->OnResumeClick();
     }

@@ -99,7 +99,7 @@ void GUIModel::OnRestartClick() {
         return;
     }
     Audio::PlayAction(Audio::Action::OnClick);
-    view.ShowDialogWindow(GuiDialogType::NoFuel);
+    view.ShowDialogWindow(DialogWindowModel::DialogType::NoFuel);
 }
 
 void GUIModel::OnFuelClick() {

@@ -4,7 +4,6 @@
 #include "engine/animation/animation.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
-#include "engine/core/log.h"
 #include "engine/localization/localization.h"
 #include "engine/render/camera.h"
 #include "engine/ui/button.h"
@@ -292,20 +291,11 @@ void GUIView::SetEndlessResult(int best) {
         text->SetText(std::to_string(best) + " " + StringExtensions::Localize("m"));
 }
 
-void GUIView::OpenOrGoHome(std::string_view scene) {
-    engine::SceneManager& scenes = engine::Engine::Get().scenes();
-    if (!scenes.HasScene(scene)) {
-        engine::Log::Warning("GUIView: no \"{}\" yet; going home", scene);
-        controller_->OnHomeClick();
-        return;
-    }
-    if (!dialogLoaded_) scenes.LoadScene(scene, engine::LoadSceneMode::Additive);
-    dialogLoaded_ = true;
-}
+void GUIView::ShowDialogWindow(DialogWindowModel::DialogType type) { dialogWindow_.Open(*this, type); }
 
-void GUIView::ShowDialogWindow(GuiDialogType) { OpenOrGoHome("DialogCanvas"); }
+bool GUIView::HasWindowOnTop() const { return coinsAndFuel_.isOpen() || dialogWindow_.isOpen(); }
 
-void GUIView::ShowGetCoinsAndFuelWindow(bool) { OpenOrGoHome("GetCoinsAndFuel"); }
+void GUIView::ShowGetCoinsAndFuelWindow(bool isShowCurrency) { coinsAndFuel_.Open(*this, isShowCurrency); }
 
 void GUIView::FlyIcon(GuiFlyIcon* icon, engine::Vec2 world) {
     const engine::Camera* camera = engine::Camera::main();

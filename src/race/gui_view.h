@@ -5,6 +5,7 @@
 #include "engine/core/component.h"
 #include "engine/core/event.h"
 #include "engine/core/routine.h"
+#include "garage/windows/window_openers.h"
 #include "race/i_gui_view.h"
 
 #include <optional>
@@ -119,7 +120,7 @@ public:
     void SetFriendsThumb(float maxPos) override { maxPosition = maxPos; }
     void SetEndlessProgress(int currentScore, int bestScore) override;
     void SetPauseBtnDisable() override;
-    void ShowDialogWindow(GuiDialogType type) override;
+    void ShowDialogWindow(DialogWindowModel::DialogType type) override;
     void ShowGetCoinsAndFuelWindow(bool isShowCurrency) override;
     void ShowBestResult() override;
     void SetBestThumb(float pos, float maxPos) override;
@@ -130,6 +131,8 @@ public:
     void SetRockets(engine::Vec2 position) override;
 
     void Update() override;
+    // The coins-and-fuel window or a dialog panel is up.
+    bool HasWindowOnTop() const;
 
 private:
     engine::Routine Counter(engine::Text* text, int current, int need);
@@ -138,13 +141,13 @@ private:
     engine::Routine RunDistanceSlider(float target);
     void PlayBar(engine::Animation* anim, bool& active, float value);
     void FlyIcon(GuiFlyIcon* icon, engine::Vec2 world);
-    // Leads to a screen of its own when that exists; home otherwise.
-    void OpenOrGoHome(std::string_view scene);
     std::string DayCaption(int days) const;
     void PlaceOnSlider(engine::GameObject* marker, engine::Slider* slider, float fraction, std::optional<float> y);
 
     IGUIController* controller_ = nullptr;
-    bool dialogLoaded_ = false;
+    // Loaded on top of the HUD the first time they are needed.
+    DialogOpener dialogWindow_;
+    CoinsAndFuelOpener coinsAndFuel_;
     bool boosterPanelShown_ = false;
     int shownFuel_ = -1;
 };

@@ -2,13 +2,11 @@
 #pragma once
 
 #include "engine/core/vector.h"
+#include "garage/windows/dialog_window_model.h"
 
 #include <string_view>
 
 class IGUIController;
-
-// The dialog windows the HUD can open.
-enum class GuiDialogType { NoFuel };
 
 class IGUIView {
 public:
@@ -39,7 +37,7 @@ public:
     virtual void SetFriendsThumb(float maxPos) = 0;
     virtual void SetEndlessProgress(int currentScore, int bestScore) = 0;
     virtual void SetPauseBtnDisable() = 0;
-    virtual void ShowDialogWindow(GuiDialogType type) = 0;
+    virtual void ShowDialogWindow(DialogWindowModel::DialogType type) = 0;
     virtual void ShowGetCoinsAndFuelWindow(bool isShowCurrency) = 0;
     virtual void ShowBestResult() = 0;
     // The best-distance marker on the level progress.

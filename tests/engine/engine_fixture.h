@@ -20,6 +20,14 @@ protected:
         for (int i = 0; i < n; ++i) engine_->RunFrame();
     }
 
+    // Holds `k` down for a frame and lets go of it in the next.
+    void TapKey(engine::Key k) {
+        engine_->input().SetKey(k, true);
+        Frames(1);
+        engine_->input().SetKey(k, false);
+        Frames(1);
+    }
+
     engine::Engine& engine() { return *engine_; }
     engine::ManualClock& clock() { return *clock_; }
 

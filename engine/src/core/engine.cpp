@@ -165,6 +165,9 @@ void Engine::RunFrame() {
     input_.BeginFrame();
 
     RunPendingStarts();
+    // By index: a button pressed here may make a system (the physics world).
+    for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->BeforeUpdate();
+    RunPendingStarts();
 
     // Physics runs on a fixed 0.02 s tick of game time, caught up by an accumulator.
     constexpr int kMaxStepsPerFrame = 8;

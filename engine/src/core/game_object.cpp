@@ -139,6 +139,24 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     UpdateActiveInHierarchy(parent ? parent->activeInHierarchy_ : true);
 }
 
+std::size_t GameObject::siblingIndex() const {
+    const auto& siblings = parent_ ? parent_->children_ : scene_->roots_;
+    for (std::size_t i = 0; i < siblings.size(); ++i)
+        if (siblings[i].get() == this) return i;
+    return 0;
+}
+
+void GameObject::SetSiblingIndex(std::size_t index) {
+    auto& siblings = parent_ ? parent_->children_ : scene_->roots_;
+    const std::size_t from = siblingIndex();
+    const std::size_t to = std::min(index, siblings.size() - 1);
+    if (from == to) return;
+    std::unique_ptr<GameObject> owned = std::move(siblings[from]);
+    siblings.erase(siblings.begin() + static_cast<std::ptrdiff_t>(from));
+    siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(to), std::move(owned));
+    if (parent_) parent_->HierarchyChanged();
+}
+
 void GameObject::AssignScene(Scene* scene) {
     scene_ = scene;
     for (auto& c : children_) c->AssignScene(scene);

@@ -23,6 +23,7 @@ Key KeyFromScancode(SDL_Scancode code) {
         case SDL_SCANCODE_LCTRL: return Key::LeftCtrl;
         case SDL_SCANCODE_RCTRL: return Key::RightCtrl;
         case SDL_SCANCODE_LSHIFT: return Key::LeftShift;
+        case SDL_SCANCODE_RSHIFT: return Key::RightShift;
         case SDL_SCANCODE_TAB: return Key::Tab;
         case SDL_SCANCODE_GRAVE: return Key::Backquote;
         default: return Key::None;

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <map>
 #include <vector>
 
@@ -36,7 +37,7 @@ public:
     ~WindowPlatform() override {
         if (Engine::Get().render().backend() == backend_.get()) Engine::Get().render().SetBackend(nullptr);
         backend_.reset();
-        for (auto& [id, pad] : pads_) SDL_GameControllerClose(pad);
+        for (auto& [id, pad] : pads_) SDL_GameControllerClose(pad.controller);
         SDL_EnableScreenSaver();
         SDL_DestroyRenderer(renderer_);
         SDL_DestroyWindow(window_);
@@ -156,12 +157,16 @@ private:
             case SDL_FINGERMOTION:
             case SDL_FINGERUP: HandleFinger(e.tfinger, e.type); break;
             case SDL_CONTROLLERDEVICEADDED:
+                // Also sent at start for every pad already plugged in.
                 if (SDL_GameController* pad = SDL_GameControllerOpen(e.cdevice.which))
-                    pads_[SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad))] = pad;
+                    pads_[SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad))] = {pad, 0};
                 break;
             case SDL_CONTROLLERDEVICEREMOVED:
                 if (auto it = pads_.find(e.cdevice.which); it != pads_.end()) {
-                    SDL_GameControllerClose(it->second);
+                    // A pad pulled out with a button held lets go of it, or the focus would run on.
+                    for (Uint8 b = 0; b < SDL_CONTROLLER_BUTTON_MAX; ++b)
+                        if ((it->second.held >> b) & 1u) PadButton(it->second, b, false, input);
+                    SDL_GameControllerClose(it->second.controller);
                     pads_.erase(it);
                     input.SetGamepadAxis(Axis::Horizontal, 0);
                     input.SetGamepadAxis(Axis::Vertical, 0);
@@ -169,7 +174,8 @@ private:
                 break;
             case SDL_CONTROLLERBUTTONDOWN:
             case SDL_CONTROLLERBUTTONUP:
-                if (Key k = PadKey(e.cbutton.button); k != Key::None) input.SetKey(k, e.type == SDL_CONTROLLERBUTTONDOWN);
+                if (auto it = pads_.find(e.cbutton.which); it != pads_.end())
+                    PadButton(it->second, e.cbutton.button, e.type == SDL_CONTROLLERBUTTONDOWN, input);
                 break;
             case SDL_CONTROLLERAXISMOTION: {
                 const float v = static_cast<float>(e.caxis.value) / 32767.0f;
@@ -182,14 +188,27 @@ private:
         }
     }
 
-    // A: jump (Space), X: fire (Return), B and Back: the back key, d-pad: arrows.
+    struct Pad {
+        SDL_GameController* controller = nullptr;
+        std::uint32_t held = 0;  // a bit per SDL button
+    };
+
+    void PadButton(Pad& pad, Uint8 button, bool down, Input& input) {
+        if (button >= 32) return;
+        const std::uint32_t bit = 1u << button;
+        pad.held = down ? pad.held | bit : pad.held & ~bit;
+        if (Key k = PadKey(button); k != Key::None) input.SetKey(k, down);
+    }
+
+    // A: Space (jump in the race, press on a screen), X: Return, B, Back and Start: the back key,
+    // d-pad: arrows.
     static Key PadKey(Uint8 button) {
         switch (button) {
             case SDL_CONTROLLER_BUTTON_A: return Key::Space;
             case SDL_CONTROLLER_BUTTON_X: return Key::Return;
             case SDL_CONTROLLER_BUTTON_B:
-            case SDL_CONTROLLER_BUTTON_BACK: return kBackKey;
-            case SDL_CONTROLLER_BUTTON_START: return Key::Return;
+            case SDL_CONTROLLER_BUTTON_BACK:
+            case SDL_CONTROLLER_BUTTON_START: return kBackKey;
             case SDL_CONTROLLER_BUTTON_DPAD_UP: return Key::Up;
             case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return Key::Down;
             case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return Key::Left;
@@ -221,7 +240,7 @@ private:
     SDL_Renderer* renderer_;
     std::unique_ptr<RenderBackend> backend_;
     std::vector<Touch> touches_;
-    std::map<SDL_JoystickID, SDL_GameController*> pads_;
+    std::map<SDL_JoystickID, Pad> pads_;
     float pixelScale_ = 1.0f;
     bool screenSaverOff_ = false;
     Uint64 lastFrame_ = 0;

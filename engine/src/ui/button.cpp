@@ -23,7 +23,9 @@ void Toggle::SetIsOn(bool on, bool notify) {
     if (changed && notify) onValueChanged.Raise(on);
 }
 
-void Toggle::OnPointerClick(const PointerEventData&) {
+void Toggle::OnPointerClick(const PointerEventData&) { OnSubmit(); }
+
+void Toggle::OnSubmit() {
     if (!isActiveAndEnabled() || !IsInteractable()) return;
     SetIsOn(!isOn_);
 }

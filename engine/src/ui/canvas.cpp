@@ -15,17 +15,9 @@ namespace engine {
 namespace {
 
 ClipRect PixelBounds(const Affine2& toPixels, const Rect& r) {
-    const Vec2 corners[4] = {toPixels.Apply(r.min()), toPixels.Apply({r.x + r.width, r.y}), toPixels.Apply(r.max()),
-                             toPixels.Apply({r.x, r.y + r.height})};
-    float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
-    for (const Vec2& c : corners) {
-        x0 = std::min(x0, c.x);
-        x1 = std::max(x1, c.x);
-        y0 = std::min(y0, c.y);
-        y1 = std::max(y1, c.y);
-    }
-    const int ix = static_cast<int>(std::floor(x0)), iy = static_cast<int>(std::floor(y0));
-    return {ix, iy, static_cast<int>(std::ceil(x1)) - ix, static_cast<int>(std::ceil(y1)) - iy, true};
+    const Rect b = BoundsOf(toPixels, r);
+    const int ix = static_cast<int>(std::floor(b.x)), iy = static_cast<int>(std::floor(b.y));
+    return {ix, iy, static_cast<int>(std::ceil(b.x + b.width)) - ix, static_cast<int>(std::ceil(b.y + b.height)) - iy, true};
 }
 
 ClipRect Intersect(const ClipRect& a, const ClipRect& b) {
@@ -94,6 +86,8 @@ Affine2 Canvas::CanvasToPixels() const {
 void Canvas::Emit(RenderContext& context) {
     UiContext ui{context.list, context.backend, context.generation, 1.0f};
     const ClipRect outer = context.list.clip();
+    const EventSystem* events = EventSystem::current();
+    const GameObject* marked = events ? events->focus().markedObject() : nullptr;
     auto visit = [&](GameObject& node, const Affine2& toPixels, const Rect& r, const WalkState& state) {
         if (state.alpha <= 0.0f) return;
         ui.alpha = state.alpha;
@@ -102,6 +96,7 @@ void Canvas::Emit(RenderContext& context) {
             auto* g = dynamic_cast<Graphic*>(component.get());
             if (g && g->isActiveAndEnabled()) g->Populate(ui, toPixels, r);
         }
+        if (&node == marked) DrawFocusMark(ui, toPixels, r, events->focusMark);
     };
     if (renderMode == CanvasRenderMode::WorldSpace) {
         Walk(gameObject(), context.worldToPixels * WorldMatrix(gameObject()), rect(), WalkState{}, visit);

@@ -37,7 +37,17 @@ EventSystem& EventSystem::Ensure() { return FindOrCreateSingleton<EventSystem>("
 
 EventSystem* EventSystem::current() { return FindSingleton<EventSystem>(); }
 
+void EventSystem::OnEnable() { Engine::Get().AddSystem(this); }
+
+void EventSystem::BeforeUpdate() {
+    Engine& engine = Engine::Get();
+    focus_.Step(engine.input(), engine.time().unscaledDeltaTime);
+}
+
+void EventSystem::LateUpdate() { focus_.Refresh(); }
+
 void EventSystem::OnDisable() {
+    Engine::Get().RemoveSystem(this);
     for (Pointer& p : pointers_) {
         p.down = p.dragging = false;
         p.pressed.Reset();
@@ -71,8 +81,19 @@ EventSystem::Pointer& EventSystem::PointerFor(int id) {
     return pointers_.back();
 }
 
+bool EventSystem::PointerActivity(const Input& input) {
+    const Vec2 mouse = input.mousePosition();
+    const bool moved = mouseKnown_ && (mouse.x != lastMouse_.x || mouse.y != lastMouse_.y);
+    lastMouse_ = mouse;
+    mouseKnown_ = true;
+    for (int b = 0; b < 3; ++b)
+        if (input.GetMouseButtonDown(b)) return true;
+    return moved || !input.touches().empty();
+}
+
 void EventSystem::Update() {
     const Input& input = Engine::Get().input();
+    if (PointerActivity(input)) focus_.PointerUsed();
     for (Pointer& p : pointers_) p.seen = false;
     if (!input.touches().empty()) {
         for (const Touch& t : input.touches()) {

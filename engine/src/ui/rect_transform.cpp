@@ -4,6 +4,8 @@
 #include "engine/core/game_object.h"
 #include "engine/ui/canvas.h"
 
+#include <algorithm>
+
 namespace engine {
 
 Vec2 RectTransform::anchoredPosition() const { return transform().localPosition().xy(); }
@@ -68,6 +70,18 @@ Affine2 RectTransform::LocalToPixels() const {
         m = r->LocalToParent(r->ParentRect()) * m;
     }
     return m;
+}
+
+Rect RectTransform::PixelRect() const { return BoundsOf(LocalToPixels(), rect()); }
+
+Rect BoundsOf(const Affine2& m, const Rect& r) {
+    const Vec2 corners[4] = {m.Apply(r.min()), m.Apply({r.x + r.width, r.y}), m.Apply(r.max()), m.Apply({r.x, r.y + r.height})};
+    Vec2 lo = corners[0], hi = corners[0];
+    for (const Vec2& c : corners) {
+        lo = {std::min(lo.x, c.x), std::min(lo.y, c.y)};
+        hi = {std::max(hi.x, c.x), std::max(hi.y, c.y)};
+    }
+    return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
 }
 
 Vec2 RectTransform::ScreenToLocal(Vec2 screen) const {

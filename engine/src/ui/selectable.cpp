@@ -1,6 +1,7 @@
 #include "engine/ui/selectable.h"
 
 #include "engine/core/game_object.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/graphic.h"
 
 namespace engine {
@@ -36,14 +37,21 @@ void Selectable::UpdateTint() {
         c = colors.disabled;
     else if (isPressed())
         c = colors.pressed;
-    else if (hovered_)
+    else if (isHighlighted())
         c = colors.highlighted;
     targetGraphic->SetTint(c);
+}
+
+void Selectable::SetFocusMarked(bool on) {
+    focusMarked_ = on;
+    UpdateTint();
 }
 
 void Selectable::OnPointerEnter(const PointerEventData&) {
     hovered_ = true;
     UpdateTint();
+    // The keys go on from where the pointer was.
+    if (EventSystem* events = EventSystem::current()) events->focus().PointerEntered(*this);
 }
 
 void Selectable::OnPointerExit(const PointerEventData&) {

@@ -69,4 +69,19 @@ void Slider::OnDrag(const PointerEventData& e) {
     if (IsInteractable()) SetFromPointer(e.position);
 }
 
+bool Slider::OnMove(MoveDirection step) {
+    const bool horizontal = direction == SliderDirection::LeftToRight || direction == SliderDirection::RightToLeft;
+    const bool reversed = direction == SliderDirection::RightToLeft || direction == SliderDirection::TopToBottom;
+    float sign = 0;
+    if (horizontal && (step == MoveDirection::Left || step == MoveDirection::Right))
+        sign = step == MoveDirection::Right ? 1.0f : -1.0f;
+    else if (!horizontal && (step == MoveDirection::Down || step == MoveDirection::Up))
+        sign = step == MoveDirection::Up ? 1.0f : -1.0f;
+    if (sign == 0 || !IsInteractable()) return false;
+    if (reversed) sign = -sign;
+    const float amount = wholeNumbers ? 1.0f : (maxValue - minValue) * 0.1f;
+    SetValue(value_ + sign * amount);
+    return true;
+}
+
 }  // namespace engine

@@ -8,6 +8,9 @@ public:
     virtual ~EngineSystem() = default;
     // Start of the frame: poll the platform here; the input it feeds counts for this frame.
     virtual void BeginFrame() {}
+    // After this frame's input is in and pending starts ran, before the fixed steps and every
+    // Update: the interface acts on the keys here, so what it takes is gone when the game reads them.
+    virtual void BeforeUpdate() {}
     // One physics step of `dt` game seconds, after every FixedUpdate.
     virtual void FixedStep(float /*dt*/) {}
     // After LateUpdate.

@@ -43,6 +43,10 @@ public:
     GameObject* parent() const { return parent_; }
     void SetParent(GameObject* parent, bool worldPositionStays = false);
     std::size_t childCount() const { return children_.size(); }
+    // The place among the parent's children (or the scene's roots), which is the drawing order
+    // of interface objects; a place past the end means the last.
+    std::size_t siblingIndex() const;
+    void SetSiblingIndex(std::size_t index);
     GameObject* child(std::size_t i) const { return children_[i].get(); }
     // A direct child by name; "a/b" walks down.
     GameObject* FindChild(std::string_view path) const;

@@ -10,7 +10,7 @@
 namespace engine {
 
 enum class Key : std::uint8_t {
-    None, Escape, Space, Return, Up, Down, Left, Right, LeftCtrl, RightCtrl, LeftShift, Tab, Backquote,
+    None, Escape, Space, Return, Up, Down, Left, Right, LeftCtrl, RightCtrl, LeftShift, RightShift, Tab, Backquote,
     A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
     Num0, Num1, Num2, Num3, Num4, Num5, Num6, Num7, Num8, Num9,
     F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
@@ -35,6 +35,9 @@ public:
     bool GetKey(Key k) const { return down_[Index(k)]; }
     bool GetKeyDown(Key k) const { return pressed_[Index(k)]; }
     bool GetKeyUp(Key k) const { return released_[Index(k)]; }
+    // This frame's press of `k` was taken by the interface: GetKeyDown says no from now on,
+    // GetKey still tells it is held.
+    void Use(Key k) { pressed_[Index(k)] = false; }
 
     bool GetMouseButton(int b) const { return b >= 0 && b < 3 && mouse_[b]; }
     bool GetMouseButtonDown(int b) const { return b >= 0 && b < 3 && mousePressed_[b]; }
@@ -44,6 +47,8 @@ public:
     const std::vector<Touch>& touches() const { return touches_; }
 
     float GetAxis(Axis axis) const;
+    // The gamepad's left stick alone, -1..1 (up is positive).
+    float gamepadAxis(Axis axis) const { return gamepadAxes_[static_cast<std::size_t>(axis)]; }
 
     // Fed by the platform or a test.
     void SetKey(Key k, bool down);

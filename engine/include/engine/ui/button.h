@@ -11,6 +11,7 @@ public:
     Event<> onClick;
 
     void OnPointerClick(const PointerEventData&) override;
+    void OnSubmit() override { Press(); }
     // Presses it from code, as a click would (when interactable).
     void Press();
 };
@@ -26,6 +27,7 @@ public:
 
     void OnEnable() override;
     void OnPointerClick(const PointerEventData&) override;
+    void OnSubmit() override;
 
 private:
     bool isOn_ = true;

@@ -7,6 +7,8 @@
 #include "engine/core/event.h"
 #include "engine/core/ref.h"
 
+#include <cstdint>
+
 namespace engine {
 
 class Selectable;
@@ -22,6 +24,11 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    friend class FocusNavigator;
+    std::uint64_t sequence_ = 0;  // when it was enabled: of two equal orders the later is on top
+    Ref<Selectable> remembered_;  // what had the focus here, given back when a scope above it goes
 };
 
 }  // namespace engine

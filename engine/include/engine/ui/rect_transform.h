@@ -38,10 +38,15 @@ public:
     // A screen point (pixels, y up) in the object's own space.
     Vec2 ScreenToLocal(Vec2 screen) const;
     bool ContainsScreenPoint(Vec2 screen) const { return rect().Contains(ScreenToLocal(screen)); }
+    // The bounds of its rectangle in output pixels (origin top-left, y down).
+    Rect PixelRect() const;
 
 private:
     Rect ParentRect() const;
 };
+
+// The axis-aligned bounds of a rectangle mapped by `m`.
+Rect BoundsOf(const Affine2& m, const Rect& r);
 
 // The rect transform of an object, added when missing.
 RectTransform& RectOf(GameObject& object);

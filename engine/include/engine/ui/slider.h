@@ -30,6 +30,8 @@ public:
     void OnPointerDown(const PointerEventData& e) override;
     void OnDrag(const PointerEventData& e) override;
     bool WantsDrag() const override { return true; }
+    // Arrows along the slider step it by one whole number, or a tenth of its range.
+    bool OnMove(MoveDirection step) override;
 
 private:
     void SetFromPointer(Vec2 screen);

@@ -1,0 +1,44 @@
+#include "garage/windows/dialog_window_model.h"
+
+#include "audio/audio.h"
+#include "garage/windows/i_dialog_window_view.h"
+
+DialogWindowModel::DialogWindowModel(IDialogWindowView& view, std::function<void()> closeCallback)
+    : _view(&view), _closeCallback(std::move(closeCallback)) {
+    view.Init(*this);
+}
+
+IDialogWindowView* DialogWindowModel::view() const { return _view.Get(); }
+
+void DialogWindowModel::SetPanel(DialogType type, bool show) {
+    if (IDialogWindowView* shown = view()) shown->SetPanel(type, show);
+}
+
+void DialogWindowModel::SetConnectPanel(bool isConnected) {
+    if (IDialogWindowView* shown = view()) shown->SetConnectPanel(isConnected);
+}
+
+void DialogWindowModel::OnMessageBtnClose() {
+    Audio::PlayAction(Audio::Action::OnClick);
+    // The opener's refresh sees the messages as they are before the panel goes.
+    if (std::function<void()> close = _closeCallback) close();
+    SetPanel(DialogType::Messages, false);
+}
+
+void DialogWindowModel::ClickAndSet(DialogType type, bool show) {
+    Audio::PlayAction(Audio::Action::OnClick);
+    SetPanel(type, show);
+}
+
+void DialogWindowModel::OnNoFuelBtnClose() { ClickAndSet(DialogType::NoFuel, false); }
+
+void DialogWindowModel::OnNoFuelBtnGet() {
+    Audio::PlayAction(Audio::Action::OnClick);
+    if (IDialogWindowView* shown = view()) shown->ShowFuelPanel();
+}
+
+void DialogWindowModel::OnNoFuelBtnAsk() { ClickAndSet(DialogType::AskFoeFuel, true); }
+
+void DialogWindowModel::OnAskBtnClose() { ClickAndSet(DialogType::AskFoeFuel, false); }
+
+void DialogWindowModel::OnConnectBtnClose() { ClickAndSet(DialogType::Connection, false); }

@@ -1,0 +1,50 @@
+// The shared dialog window's four panels: no connection to the game service, friends' messages,
+// no fuel (with the way to the coins-and-fuel window) and asking friends for fuel.
+#pragma once
+
+#include "garage/windows/i_dialog_window_view.h"
+#include "garage/windows/window_openers.h"
+
+#include <array>
+
+namespace engine {
+class Button;
+class FocusScope;
+class GameObject;
+}  // namespace engine
+
+class DialogWindowView : public IDialogWindowView {
+public:
+    static constexpr const char* kObjectName = "DialogCanvas";
+
+    // Filled by the scene's builder; each panel is a modal holder, hidden at first.
+    engine::GameObject* _panelConnection = nullptr;
+    engine::GameObject* _panelMessage = nullptr;
+    engine::GameObject* _panelNoFuel = nullptr;
+    engine::GameObject* _panelAskForFuel = nullptr;
+    // [0] shown when not connected, [1] when connected.
+    std::array<engine::GameObject*, 2> _connectContent{};
+    engine::Button* _pMessageBtnClose = nullptr;
+    engine::Button* _pNoFuelBtnClose = nullptr;
+    engine::Button* _pNoFuelBtnGetFuel = nullptr;
+    engine::Button* _pNoFuelBtnAsk = nullptr;
+    engine::Button* _pAskBtnClose = nullptr;
+    engine::Button* _pConnectBtnClose = nullptr;
+    // In the order of the dialog types.
+    std::array<engine::FocusScope*, 4> focus{};
+
+    void Init(IDialogWindowController& controller) override;
+    void SetPanel(DialogWindowModel::DialogType type, bool show) override;
+    void ShowFuelPanel() override;
+    void SetConnectPanel(bool isConnected) override;
+
+    CoinsAndFuelOpener& coinsAndFuel() { return _getCoinsAndFuel; }
+    // A panel, or the coins-and-fuel window opened from one, is up.
+    bool IsShowing() const;
+
+private:
+    engine::GameObject* Panel(DialogWindowModel::DialogType type) const;
+
+    IDialogWindowController* controller_ = nullptr;
+    CoinsAndFuelOpener _getCoinsAndFuel;
+};

@@ -1,0 +1,49 @@
+#include "garage/windows/fuel_video_stamp.h"
+
+#include "progress/fuel_clock_text.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+namespace fuel_video_stamp {
+
+using namespace std::chrono;
+
+namespace {
+
+// The fuel clock's form is "yyyy." followed by exactly this one.
+constexpr std::size_t kYearPrefix = 5;
+constexpr std::size_t kLength = 14;
+// Far enough back for a 29 February across a century that skips its leap day.
+constexpr int kYearsBack = 8;
+
+}  // namespace
+
+std::string Format(engine::DateTime when) { return fuel_clock_text::Format(when).substr(kYearPrefix); }
+
+std::optional<engine::DateTime> Parse(std::string_view text, engine::DateTime now) {
+    if (text.size() != kLength) return std::nullopt;
+    const int thisYear = static_cast<int>(year_month_day{floor<days>(now)}.year());
+    for (int y = thisYear; y >= thisYear - kYearsBack; --y) {
+        const std::optional<engine::DateTime> date = fuel_clock_text::Parse(fmt::format("{:04}.{}", y, text));
+        if (!date) {
+            // Only a 29 February is real in some years and not in others.
+            if (text.substr(0, 5) != "29.02") return std::nullopt;
+            continue;
+        }
+        if (*date <= now) return date;
+    }
+    return std::nullopt;
+}
+
+std::optional<int> SecondsLeft(engine::DateTime watched, engine::DateTime now) {
+    const auto left = watched + seconds{kCooldownSeconds} - now;
+    if (left <= left.zero()) return std::nullopt;
+    // A clock set back never makes the wait longer than one cooldown.
+    return static_cast<int>(std::min<seconds::rep>(duration_cast<seconds>(left).count(), kCooldownSeconds));
+}
+
+std::string Countdown(int seconds) { return fmt::format("{:02}:{:02}", seconds / 60 % 60, seconds % 60); }
+
+}  // namespace fuel_video_stamp

@@ -1,0 +1,53 @@
+// The fuel video's stored time, "dd.MM HH:mm:ss" without a year: read as the latest such moment
+// not after now, across a year's end and a leap day; a damaged text reads as no video watched.
+#include "garage/windows/fuel_video_stamp.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <optional>
+
+namespace {
+
+using namespace std::chrono;
+
+engine::DateTime At(int y, unsigned mo, unsigned d, int h = 0, int mi = 0, int s = 0) {
+    return sys_days{year{y} / month{mo} / day{d}} + hours{h} + minutes{mi} + seconds{s};
+}
+
+TEST(FuelVideoStamp, ReadsTheLatestYearThatPutsTheStampBeforeNow) {
+    struct Case {
+        const char* text;
+        engine::DateTime now;
+        std::optional<engine::DateTime> read;
+    };
+    const Case cases[] = {
+        {"15.06 10:00:00", At(2027, 6, 15, 10, 5), At(2027, 6, 15, 10)},
+        {"31.12 23:55:00", At(2027, 1, 1, 0, 1), At(2026, 12, 31, 23, 55)},
+        // Later than now this year: last year's, long over.
+        {"01.01 00:02:00", At(2027, 1, 1, 0, 1), At(2026, 1, 1, 0, 2)},
+        {"29.02 12:00:00", At(2027, 3, 1), At(2024, 2, 29, 12)},
+        {"29.02 12:00:00", At(2028, 2, 29, 12, 3), At(2028, 2, 29, 12)},
+        {"", At(2027, 6, 15), std::nullopt},
+        {"31.02 10:00:00", At(2027, 6, 15), std::nullopt},
+        {"15.13 10:00:00", At(2027, 6, 15), std::nullopt},
+        {"15.06 24:00:00", At(2027, 6, 15), std::nullopt},
+        {"15.06 10:00", At(2027, 6, 15), std::nullopt},
+        {"2027.15.06 10:00:00", At(2027, 6, 15), std::nullopt},
+        {"ab.cd ef:gh:ij", At(2027, 6, 15), std::nullopt},
+    };
+    for (const Case& c : cases) EXPECT_EQ(fuel_video_stamp::Parse(c.text, c.now), c.read) << '"' << c.text << '"';
+}
+
+TEST(FuelVideoStamp, WritesDayMonthAndTimeAndCountsTheWaitDown) {
+    EXPECT_EQ(fuel_video_stamp::Format(At(2027, 3, 5, 9, 7, 2) + milliseconds{800}), "05.03 09:07:02");
+    const engine::DateTime watched = At(2027, 3, 5, 10);
+    EXPECT_EQ(fuel_video_stamp::SecondsLeft(watched, watched + milliseconds{1}), 599);
+    EXPECT_EQ(fuel_video_stamp::SecondsLeft(watched, watched + seconds{599} + milliseconds{999}), 0);
+    EXPECT_EQ(fuel_video_stamp::SecondsLeft(watched, watched + seconds{600}), std::nullopt);
+    EXPECT_EQ(fuel_video_stamp::SecondsLeft(watched, watched - hours{1}), 600) << "a clock set back waits no longer";
+    EXPECT_EQ(fuel_video_stamp::Countdown(599), "09:59");
+    EXPECT_EQ(fuel_video_stamp::Countdown(5), "00:05");
+}
+
+}  // namespace
