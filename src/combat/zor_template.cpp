@@ -76,6 +76,20 @@ AnimationClip ClothingClip(const char* name, std::initializer_list<const char*> 
     return clip;
 }
 
+// The cowboy hat and the sombrero reach well past the head: they are drawn small on the common
+// hat canvas and shown at these sizes, by item.
+constexpr float kHatSizes[kClothingLevels] = {1, 1.3f, 1, 1, 1.5f};
+
+AnimationClip HatClip() {
+    AnimationClip clip = ClothingClip(kHatClip, {"Model/Head/Hat"});
+    for (int level = 0; level <= kClothingLevels; ++level) {
+        const float size = level == 0 ? 1 : kHatSizes[level - 1];
+        for (AnimProperty axis : {AnimProperty::ScaleX, AnimProperty::ScaleY})
+            clip.Key("Model/Head/Hat", axis, float(level), size);
+    }
+    return clip;
+}
+
 AnimationClip GunClip() {
     AnimationClip clip = Clip(kGunClip, kSuperGunLevel);
     for (int level = 0; level <= kSuperGunLevel; ++level)
@@ -109,8 +123,8 @@ AnimationClip Pose(const char* name, float length, bool loop, std::initializer_l
 }
 
 void AddClips(engine::Animation& animation) {
-    animation.AddClip(ClothingClip(kHatClip, {"Model/Head/Hat"}));
-    animation.AddClip(ClothingClip(kJacketClip, {"Model/Torso/Jacket"}));
+    animation.AddClip(HatClip());
+    animation.AddClip(ClothingClip(kJacketClip, {"Model/Torso/Jacket", "Model/Gun/Arm/Sleeve"}));
     animation.AddClip(ClothingClip(kBeltClip, {"Model/Torso/Belt"}));
     animation.AddClip(ClothingClip(kPantsClip, {"Model/LegBack/Pants", "Model/LegFront/Pants"}));
     animation.AddClip(ClothingClip(kShoesClip, {"Model/LegBack/Shoe", "Model/LegFront/Shoe"}));
@@ -163,7 +177,9 @@ void BuildLeg(const char* name, GameObject* model, int order) {
 void BuildGun(GameObject* model, bool firing) {
     auto* gun = GameObject::Create("Gun", model);
     gun->transform().SetLocalPosition(kGunShoulder);
-    Part("Arm", gun, {0.55f, 0, 0}, kBodyParts, "arm_front", 21);
+    GameObject* arm = Part("Arm", gun, {0.55f, 0, 0}, kBodyParts, "arm_front", 21);
+    // The jacket's sleeve, drawn on the arm's own canvas.
+    Overlay("Sleeve", arm, {}, "ZorSleeves", 22);
     GameObject* weapon = Part("Weapon", gun, {1.05f, 0.05f, 0}, "ZorGuns", "0_pistol", 20);
     auto* muzzle = GameObject::Create("ShootPoint", weapon);
     muzzle->transform().SetLocalPosition({1.9f, 0.12f, 0});
@@ -217,8 +233,11 @@ engine::GameObject* BuildShopZor(engine::GameObject* parent) {
     BuildModel(zor, false);
     auto* animation = zor->AddComponent<engine::Animation>();
     AddClips(*animation);
-    // Standing at ease: a slow breath and the free arm swinging a little.
-    animation->AddClip(Pose("Idle", 2.4f, true, {{"Model/ArmBack", {4, -4, 4}}}, {0, 0.04f, 0}));
+    // Standing at ease, feet apart so that both legs show: a slow breath and the free arm
+    // swinging a little.
+    animation->AddClip(Pose("Idle", 2.4f, true,
+                            {{"Model/ArmBack", {4, -4, 4}}, {"Model/LegBack", {-7, -7}}, {"Model/LegFront", {6, 6}}},
+                            {0, 0.04f, 0}));
     animation->playAutomatically = "Idle";
     animation->unscaledTime = true;
     zor->AddComponent<PlayerShopSkiner>();

@@ -7,7 +7,6 @@
 #include "engine/animation/animation.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/button.h"
-#include "engine/ui/focus_scope.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -104,12 +103,6 @@ engine::Button* FacedButton(GameObject* parent, std::string name, Vec2 position,
     return button;
 }
 
-engine::FocusScope* Scope(GameObject* panel, engine::Selectable* first) {
-    auto* scope = panel->AddComponent<engine::FocusScope>();
-    scope->firstSelected = first;
-    return scope;
-}
-
 // A whole number without decimals, a fraction with one.
 std::string Bonus(float value) {
     const float whole = static_cast<float>(static_cast<int>(value));
@@ -131,7 +124,6 @@ void BuildMainPanel(CustomizationView& view, GameObject* root) {
     }
     view._mainCustPanel.object = panel;
     view._mainCustPanel.anim = AddCustomPanelAnim(panel, kStripHidden);
-    view._mainCustPanel.scope = Scope(panel, view._hatsBtn);
     panel->SetActive(false);
 }
 
@@ -188,7 +180,6 @@ void BuildItemsPanel(CustomizationView::ItemsPanel& items, GameObject* root, Cus
         BuildDetail(items.items[static_cast<std::size_t>(i)], panel, info, i, bonus);
     items.object = panel;
     items.anim = AddCustomPanelAnim(panel, kItemsHidden);
-    items.scope = Scope(panel, items.items[0].button);
     panel->SetActive(false);
 }
 

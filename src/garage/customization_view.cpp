@@ -5,7 +5,6 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/ui/button.h"
-#include "engine/ui/focus_scope.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/flow/string_extensions.h"
@@ -52,12 +51,10 @@ void CustomizationView::Init(ICustomizationController& controller) {
 void CustomizationView::Wire() {
     engine::Button* kinds[] = {_hatsBtn, _jacketsBtn, _strapsBtn, _pantsBtn, _shoesBtn};
     Watch(_mainCustPanel, mainMotion_);
-    if (_mainCustPanel.scope) _mainCustPanel.scope->onCancel.Add([this] { onBack.Raise(); });
     for (int kind = 0; kind < kKinds; ++kind) {
         if (kinds[kind]) kinds[kind]->onClick.Add([this, kind] { (controller_->*kOpenKind[kind])(); });
         ItemsPanel& panel = _itemsPanels[static_cast<std::size_t>(kind)];
         Watch(panel, itemsMotion_[static_cast<std::size_t>(kind)]);
-        if (panel.scope) panel.scope->onCancel.Add([this] { controller_->OnItemsBackClick(); });
         for (Item& item : panel.items) {
             if (item.button)
                 item.button->onClick.Add([this, kind, name = item.button->gameObject().name()] {

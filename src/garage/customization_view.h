@@ -15,7 +15,6 @@
 namespace engine {
 class Animation;
 class Button;
-class FocusScope;
 class GameObject;
 class Image;
 class Text;
@@ -34,7 +33,6 @@ public:
     struct Panel {
         engine::GameObject* object = nullptr;
         engine::Animation* anim = nullptr;
-        engine::FocusScope* scope = nullptr;
     };
     struct Item {
         // Named "1" to "5"; its child image takes the look's colour, its child text the caption.
@@ -60,8 +58,6 @@ public:
     engine::Button* _shoesBtn = nullptr;
     // By kind.
     std::array<ItemsPanel, kKinds> _itemsPanels;
-    // Escape on the kinds: for the garage to take (its back, as the upgrades area's does).
-    engine::Event<> onBack;
 
     void Init(ICustomizationController& controller) override;
     void SetMainCustomPanel(bool enable) override;

@@ -5,9 +5,11 @@
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/physics/circle_collider_2d.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "game/flow/game.h"
 #include "garage/customization_model.h"
+#include "garage/garage_backdrop.h"
 #include "garage/garage_logic.h"
 #include "garage/i_garage_view.h"
 #include "garage/premium_model.h"
@@ -21,6 +23,9 @@
 #include "ui/bar.h"
 #include "vehicle/car_controller.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -43,6 +48,23 @@ int VehicleId(int target) {
     return target;
 }
 
+// Raises or lowers the vehicle, as posed, until its lowest wheel touches the lift's deck: the
+// poses tilt and scale the vehicles differently, and none may stand in the floor.
+void StandOnLift(engine::GameObject& car) {
+    std::vector<engine::CircleCollider2D*> wheels;
+    car.GetComponentsInChildren<engine::CircleCollider2D>(wheels, true);
+    if (wheels.empty()) return;
+    float lowest = std::numeric_limits<float>::max();
+    for (const engine::CircleCollider2D* wheel : wheels) {
+        const engine::Transform& t = wheel->transform();
+        const engine::Vec2 scale = t.lossyScale();
+        lowest = std::min(lowest, t.position().y - wheel->radius() * std::max(std::abs(scale.x), std::abs(scale.y)));
+    }
+    engine::Vec3 at = car.transform().position();
+    at.y += kGarageLiftTop - lowest;
+    car.transform().SetPosition(at);
+}
+
 // The pose each vehicle takes on the lift.
 void PlaceOnSpawnPoint(engine::GameObject& car, int id) {
     engine::Transform& t = car.transform();
@@ -59,6 +81,7 @@ void PlaceOnSpawnPoint(engine::GameObject& car, int id) {
     } else if (id == 1) {
         t.SetLocalScale(scale * 0.9f);
     }
+    StandOnLift(car);
 }
 
 // The race's bars over a car have nothing to tell in the garage.
@@ -286,6 +309,14 @@ void GarageModel::OnPremiumClick() {
     if (!_premiumModel) return;
     _premiumModel->SetPremiumPanel(true);
     _premiumOpen = true;
+}
+
+void GarageModel::OnEscape() {
+    if (_custModel && _custOpen && _custModel->IsSubPanelsOpened()) {
+        _custModel->OnItemsBackClick();
+        return;
+    }
+    OnBackClick();
 }
 
 void GarageModel::OnAddCurrencyClick() {}

@@ -60,6 +60,8 @@ public:
     void OnAchClick() override;
     void OnScoreClick() override;
     void OnMailClick() override;
+    // Escape: out of an open clothes kind to the kinds, else back to the menu.
+    void OnEscape();
 
     // The shown vehicle's controller and the garage's driver figure; null until the first vehicle is built.
     CarController* car() const;

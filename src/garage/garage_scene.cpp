@@ -17,6 +17,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_factory.h"
 #include "game/flow/string_extensions.h"
+#include "garage/garage_backdrop.h"
 #include "garage/garage_logic.h"
 #include "garage/garage_view.h"
 #include "garage/premium_area.h"
@@ -32,7 +33,6 @@ class IUpgradesView;
 class ICustomizationView;
 IUpgradesView* BuildUpgradesArea(engine::GameObject* areaRoot);
 ICustomizationView* BuildCustomizationArea(engine::GameObject* areaRoot);
-void BuildGarageBackdrop();
 
 namespace {
 
@@ -48,8 +48,9 @@ constexpr Color kTab{0.96f, 0.80f, 0.45f, 1};
 constexpr Color kDusk{0.36f, 0.25f, 0.22f, 1};
 
 constexpr float kCameraSize = 12;
-// The lift's top is the floor; the car's origin is its hull, its wheels hang 4.5 units below.
-constexpr engine::Vec3 kSpawnPoint{-4, -6.5f, 0};
+// The car's origin is its hull; at the spawn point's scale its wheels hang 4.5 units below,
+// onto the lift's deck.
+constexpr engine::Vec3 kSpawnPoint{kGarageLiftX, kGarageLiftTop + 4.5f, 0};
 constexpr float kSpawnScale = 1.6f;
 constexpr engine::Vec3 kFigureAt{-14, -11, 0};
 constexpr float kFigureScale = 1.6f;
@@ -199,9 +200,7 @@ GameObject* BuildGarageButtons(GameObject* root, GarageView& view) {
     auto* scope = root->AddComponent<engine::FocusScope>();
     scope->firstSelected = go.button;
     GarageView* target = &view;
-    scope->onCancel.Add([target] {
-        if (engine::Button* back = target->_backButton.Get()) back->Press();
-    });
+    scope->onCancel.Add([target] { target->OnEscape(); });
     return counters;
 }
 

@@ -8,6 +8,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "garage/garage_logic.h"
+#include "garage/garage_model.h"
 #include "garage/i_garage_controller.h"
 #include "progress/game_energy.h"
 #include "progress/progress.h"
@@ -42,6 +43,10 @@ void GarageView::Init(IGarageController& controller) {
     Bind(_scoreButton, controller, &IGarageController::OnScoreClick);
     Bind(_mailBtn, controller, &IGarageController::OnMailClick);
     RefreshCandies();
+}
+
+void GarageView::OnEscape() {
+    if (auto* model = dynamic_cast<GarageModel*>(_controller)) model->OnEscape();
 }
 
 void GarageView::SetCurrencyText(int value) { ShowNumber(_currencyText.Get(), value, _shownCurrency); }

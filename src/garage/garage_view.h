@@ -57,6 +57,8 @@ public:
     bool IsCustCamera() const override { return _isCustomCamera; }
     void ShowConnectionWindow(bool isConnected) override;
 
+    // Escape on the garage: the model decides between leaving a clothes kind and going back.
+    void OnEscape();
     // The candy count and its badge (also after the fortune wheel closes).
     void RefreshCandies();
 

@@ -3,7 +3,6 @@
 namespace engine { class GameObject; }
 class IUpgradesView;
 IUpgradesView* BuildUpgradesArea(engine::GameObject*);
-void BuildGarageBackdrop();
 #include "garage/upgrades_model.h"
 __attribute__((weak)) UpgradesModel::UpgradesModel(IUpgradesView&, GarageLogic&, Progress::Game&, Progress::CarUpgrades&, Progress::PlayerUpgrades&, const GarageShopData&, std::function<void()>, CarController*, PlayerShopSkiner*) {}
 __attribute__((weak)) void UpgradesModel::SetUpgradesPanel(bool) {}
@@ -22,9 +21,5 @@ __attribute__((weak)) void UpgradesModel::OnRechargerClick() {}
 __attribute__((weak)) void UpgradesModel::OnRamClick() {}
 __attribute__((weak)) void UpgradesModel::OnShowUpgrade(std::string_view) {}
 __attribute__((weak)) void UpgradesModel::OnShowSuperCarUpgrade(std::string_view) {}
-#include "engine/ui/focus_scope.h"
-__attribute__((weak)) void engine::FocusScope::OnEnable() {}
-__attribute__((weak)) void engine::FocusScope::OnDisable() {}
 
 __attribute__((weak)) IUpgradesView* BuildUpgradesArea(engine::GameObject*) { return nullptr; }
-__attribute__((weak)) void BuildGarageBackdrop() {}

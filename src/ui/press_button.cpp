@@ -8,13 +8,25 @@ namespace {
 // The loading covers of the garage and the race carry this name.
 constexpr std::string_view kLoadingCover = "Preloader";
 
+// "a/b/c": the active object "a" anywhere, then "b" anywhere below it, then "c" below that.
+engine::GameObject* FindByPath(std::string_view path) {
+    std::size_t slash = path.find('/');
+    engine::GameObject* object = engine::Find(path.substr(0, slash));
+    while (object && slash != std::string_view::npos) {
+        path.remove_prefix(slash + 1);
+        slash = path.find('/');
+        object = object->FindDescendant(path.substr(0, slash));
+    }
+    return object;
+}
+
 }  // namespace
 
 bool LoadingCoverShown() { return engine::Find(kLoadingCover) != nullptr; }
 
 bool PressNamedButton(std::string_view name) {
     if (LoadingCoverShown()) return false;
-    engine::GameObject* object = engine::Find(name);
+    engine::GameObject* object = FindByPath(name);
     engine::Button* button = object ? object->GetComponent<engine::Button>() : nullptr;
     if (!button || !button->isActiveAndEnabled() || !button->interactable()) return false;
     button->Press();

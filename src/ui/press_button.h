@@ -1,5 +1,6 @@
-// Presses a button found by its object's name, as a player's click would: only an active,
-// interactable button that no loading cover hides. For scripted runs (the race driver, --press).
+// Presses a button found by its object's name, or by a path "a/b" (b anywhere below a), as a
+// player's click would: only an active, interactable button that no loading cover hides. For
+// scripted runs (the race driver, --press).
 #pragma once
 
 #include <string_view>

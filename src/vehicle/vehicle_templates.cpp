@@ -9,6 +9,7 @@
 #include "engine/physics/physics_2d.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/sprite_collection.h"
 #include "engine/render/sprite_renderer.h"
 #include "ui/bar.h"
 #include "vehicle/berserker_effect.h"
@@ -20,7 +21,9 @@
 #include "vehicle/turel_script.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -64,7 +67,6 @@ constexpr Shape kShapes[kVehicleCount] = {
 };
 
 constexpr int kRiddenBeast = 4;
-constexpr engine::Color kSteel{0.66f, 0.71f, 0.76f, 1};
 
 engine::SpriteRenderer* Look(GameObject* parent, const char* name, std::string_view sprite, Vec2 at, int order,
                              Vec2 scale = {1, 1}) {
@@ -85,41 +87,72 @@ engine::AnimationClip Clip(std::string name, float length) {
     return clip;
 }
 
-// Level n of a look is its pose at second n; the turret grows from its own size.
-void AddSkinClips(engine::Animation& skins, float turretScale) {
+constexpr int kTopLevel = 5;
+// The drawing an upgrade look shows at each level, level 0 first; none: the part is not fitted.
+using LevelArt = std::array<const char*, kTopLevel + 1>;
+constexpr LevelArt kArmorArt = {nullptr, "armor_plate", "armor_2", "armor_3", "armor_4", "armor_5"};
+constexpr LevelArt kWheelArt = {"wheel", "wheel", "wheel_2", "wheel_2", "wheel_4", "wheel_4"};
+constexpr LevelArt kBatteryArt = {nullptr, "battery", "battery_2", "battery_3", "battery_4", "battery_5"};
+constexpr LevelArt kRamArt = {nullptr, "ram", "ram_2", "ram_3", "ram_4", "ram_5"};
+constexpr LevelArt kTurretArt = {"turret", "turret_1", "turret_2", "turret_3", "turret_4", "turret_5"};
+
+// Each level is a drawing of its own, so that a stronger part reads as more metal, not as the
+// same part stretched.
+void LevelLooks(engine::AnimationClip& clip, GameObject& car, const std::string& path, const LevelArt& art) {
+    GameObject* part = car.FindChild(path);
+    const engine::SpriteRenderer* look = part ? part->GetComponent<engine::SpriteRenderer>() : nullptr;
+    const engine::SpriteCollection* sprites = look ? look->collection() : nullptr;
+    const bool hides = std::find(art.begin(), art.end(), nullptr) != art.end();
+    for (int level = 0; level <= kTopLevel; ++level) {
+        const char* drawing = art[static_cast<std::size_t>(level)];
+        const float t = static_cast<float>(level);
+        if (hides) clip.Key(path, AnimProperty::Active, t, drawing ? 1 : 0);
+        if (drawing && sprites) clip.Key(path, AnimProperty::SpriteFrame, t, static_cast<float>(sprites->IndexOf(drawing)));
+    }
+}
+
+// The part swells for a moment when it is fitted; `rest` is its own scale.
+engine::AnimationClip Fitted(std::string name, const std::string& path, float rest) {
+    engine::AnimationClip clip = Clip(std::move(name), 0.3f);
+    for (AnimProperty axis : {AnimProperty::ScaleX, AnimProperty::ScaleY})
+        clip.Key(path, axis, 0, rest).Key(path, axis, 0.1f, rest * 1.2f).Key(path, axis, 0.3f, rest);
+    return clip;
+}
+
+// Level n of a look is its pose at second n.
+void AddSkinClips(engine::Animation& skins, const Shape& shape) {
+    GameObject& car = skins.gameObject();
     engine::AnimationClip damage = Clip("HullDamage", 2);
     damage.Key("Hull/DentSmall", AnimProperty::Active, 0, 0).Key("Hull/DentSmall", AnimProperty::Active, 1, 1);
     damage.Key("Hull/DentBig", AnimProperty::Active, 0, 0).Key("Hull/DentBig", AnimProperty::Active, 2, 1);
     skins.AddClip(damage);
 
-    engine::AnimationClip hull = Clip("HullUpgrades", 5);
-    hull.Key("Hull/Armor", AnimProperty::Active, 0, 0).Key("Hull/Armor", AnimProperty::Active, 1, 1);
-    hull.Key("Hull/Armor", AnimProperty::ScaleX, 1, 0.6f).Key("Hull/Armor", AnimProperty::ScaleX, 5, 1.1f);
+    engine::AnimationClip hull = Clip("HullUpgrades", kTopLevel);
+    LevelLooks(hull, car, "Hull/Armor", kArmorArt);
     skins.AddClip(hull);
 
-    engine::AnimationClip wheels = Clip("WheelsUpgrades", 5);
-    for (const char* path : {"Wheel_Back/Look", "Wheel_Front/Look"}) {
-        wheels.Key(path, AnimProperty::ColorR, 0, 1).Key(path, AnimProperty::ColorR, 5, kSteel.r);
-        wheels.Key(path, AnimProperty::ColorG, 0, 1).Key(path, AnimProperty::ColorG, 5, kSteel.g);
-        wheels.Key(path, AnimProperty::ColorB, 0, 1).Key(path, AnimProperty::ColorB, 5, kSteel.b);
-    }
+    // Walkers keep their feet.
+    engine::AnimationClip wheels = Clip("WheelsUpgrades", kTopLevel);
+    if (std::string_view(shape.wheel) == kWheelArt[0])
+        for (const char* path : {"Wheel_Back/Look", "Wheel_Front/Look"}) LevelLooks(wheels, car, path, kWheelArt);
     skins.AddClip(wheels);
 
-    engine::AnimationClip recharger = Clip("RechargerUpgrades", 5);
-    recharger.Key("Hull/Battery", AnimProperty::Active, 0, 0).Key("Hull/Battery", AnimProperty::Active, 1, 1);
-    recharger.Key("Hull/Battery", AnimProperty::ScaleX, 1, 0.7f).Key("Hull/Battery", AnimProperty::ScaleX, 5, 1.4f);
+    engine::AnimationClip recharger = Clip("RechargerUpgrades", kTopLevel);
+    LevelLooks(recharger, car, "Hull/Battery", kBatteryArt);
     skins.AddClip(recharger);
 
-    engine::AnimationClip ram = Clip("RamUpgrades", 5);
-    ram.Key("Hull/Ram", AnimProperty::Active, 0, 0).Key("Hull/Ram", AnimProperty::Active, 1, 1);
-    ram.Key("Hull/Ram", AnimProperty::ScaleX, 1, 0.7f).Key("Hull/Ram", AnimProperty::ScaleX, 5, 1.3f);
-    ram.Key("Hull/Ram", AnimProperty::ScaleY, 1, 0.7f).Key("Hull/Ram", AnimProperty::ScaleY, 5, 1.3f);
+    engine::AnimationClip ram = Clip("RamUpgrades", kTopLevel);
+    LevelLooks(ram, car, "Hull/Ram", kRamArt);
     skins.AddClip(ram);
 
-    engine::AnimationClip launcher = Clip("LauncherUpgrades", 5);
-    for (AnimProperty axis : {AnimProperty::ScaleX, AnimProperty::ScaleY})
-        launcher.Key("Turret", axis, 0, turretScale).Key("Turret", axis, 5, turretScale * 1.35f);
+    engine::AnimationClip launcher = Clip("LauncherUpgrades", kTopLevel);
+    LevelLooks(launcher, car, "Turret", kTurretArt);
     skins.AddClip(launcher);
+
+    skins.AddClip(Fitted("ChangeHull", "Hull/Armor", 1));
+    skins.AddClip(Fitted("ChangeRecharger", "Hull/Battery", 1));
+    skins.AddClip(Fitted("ChangeRam", "Hull/Ram", 1));
+    skins.AddClip(Fitted("ChangeLauncher", "Turret", shape.scale));
 }
 
 GameObject* Wheel(GameObject* car, const char* name, const Shape& shape, float side) {
@@ -203,7 +236,7 @@ GameObject* Car(int index, const VehicleRider& rider) {
 
     if (index == kRiddenBeast) Beast(car, shape.scale);
 
-    AddSkinClips(*car->AddComponent<engine::Animation>(), shape.scale);
+    AddSkinClips(*car->AddComponent<engine::Animation>(), shape);
     car->AddComponent<CarController>();
     car->AddComponent<JumpEffect>()->Sprites.emplace_back(highlight);
     return car;

@@ -176,7 +176,7 @@ TEST_F(CustomizationViewTest, PanelsSlideInAndOutAndPantsTakeTheKindsAway) {
         for (CustomType other : kKinds)
             EXPECT_EQ(Shown(view->_itemsPanels[static_cast<std::size_t>(other)]), other == c.type) << static_cast<int>(c.type);
     }
-    view->_itemsPanels[static_cast<std::size_t>(CustomType::jackets)].scope->onCancel.Raise();
+    model->OnItemsBackClick();
     WaitForPanels();
     EXPECT_TRUE(Shown(view->_mainCustPanel));
     EXPECT_FALSE(Shown(view->_itemsPanels[static_cast<std::size_t>(CustomType::jackets)]));

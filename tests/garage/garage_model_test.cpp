@@ -1,4 +1,6 @@
+#include "engine/physics/circle_collider_2d.h"
 #include "game/flow/game.h"
+#include "garage/garage_backdrop.h"
 #include "garage/garage_fixture.h"
 #include "progress/game_energy.h"
 #include "vehicle/car_controller.h"
@@ -142,6 +144,33 @@ TEST_F(GarageTest, MailOpensTheMessagesDialogThatRefreshesTheMarkerOnClosing) {
     ASSERT_TRUE(logic->lastClose);
     logic->lastClose();
     EXPECT_EQ(view->mailUpdates, 1);
+}
+
+}  // namespace
+
+namespace {
+
+float LowestWheel(const engine::GameObject& car) {
+    std::vector<engine::CircleCollider2D*> wheels;
+    car.GetComponentsInChildren<engine::CircleCollider2D>(wheels, true);
+    float lowest = 1e9f;
+    for (const engine::CircleCollider2D* wheel : wheels) {
+        const engine::Vec2 scale = wheel->transform().lossyScale();
+        lowest = std::min(lowest, wheel->transform().position().y - wheel->radius() * std::max(scale.x, scale.y));
+    }
+    return lowest;
+}
+
+// Each vehicle keeps its own pose (the bike tilted, the jet car larger) with its wheels on the deck.
+TEST_F(GarageTest, EveryVehicleStandsOnTheLift) {
+    for (int id = 0; id < GarageModel::kVehicles; ++id) {
+        SCOPED_TRACE(id);
+        GarageRig garage;
+        garage.model->CheckForSpawn(id);
+        engine::GameObject* car = garage.view.cars[static_cast<std::size_t>(id)];
+        ASSERT_NE(car, nullptr);
+        EXPECT_NEAR(LowestWheel(*car), kGarageLiftTop, 0.01f);
+    }
 }
 
 }  // namespace

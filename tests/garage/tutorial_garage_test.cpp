@@ -1,0 +1,82 @@
+// The garage tour in the real garage scene.
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/ui/button.h"
+#include "game/flow/game.h"
+#include "game/game_scenes.h"
+#include "progress/fuel_fixture.h"
+#include "progress/game_energy.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class TutorialGarageTest : public FuelTest {
+protected:
+    TutorialGarageTest() {
+        engine().application().screenWidth = 1280;
+        engine().application().screenHeight = 720;
+        StoreCounting(50);
+        GameEnergy::Init();
+        RegisterGameScenes();
+    }
+
+    void OpenGarage() {
+        engine().scenes().LoadScene("Garage");
+        // The garage shows its vehicle after a second; the tour waits for it.
+        Frames(120);
+    }
+
+    static bool Shown(std::string_view name) {
+        const engine::GameObject* object = engine::Find(name);
+        return object && object->activeInHierarchy();
+    }
+
+    void Press(std::string_view button) {
+        engine::GameObject* object = engine::Find(button);
+        ASSERT_NE(object, nullptr) << button;
+        object->GetComponent<engine::Button>()->Press();
+        Frames(60);
+    }
+};
+
+TEST_F(TutorialGarageTest, AFirstVisitGivesTheCoinsWithTheUpgradesStepThenTheClothesThenTheFuelAndGo) {
+    OpenGarage();
+    EXPECT_TRUE(Shown("WindowUpgrades"));
+    EXPECT_TRUE(Shown("TutorialCover"));
+    EXPECT_EQ(Progress::game().currency, 300);
+    EXPECT_TRUE(Progress::tutorial().isGarageShown);
+
+    engine::GameObject* ok = engine::Find("WindowUpgrades")->FindChild("OK");
+    ok->GetComponent<engine::Button>()->Press();
+    Frames(90);
+    EXPECT_FALSE(Shown("WindowUpgrades"));
+    EXPECT_TRUE(Shown("WindowClosing"));
+
+    engine::Find("WindowClosing")->FindChild("OK")->GetComponent<engine::Button>()->Press();
+    Frames(60);
+    EXPECT_TRUE(Shown("WindowFuel"));
+    EXPECT_TRUE(Shown("TutorialCover"));
+    EXPECT_EQ(engine::Find("GoButton")->parent()->name(), "TutorialHolder");
+    const int days = Progress::statistics().days;
+    Press("GoButton");
+    // The cost falls from the counter for a second of real time, then the race loads.
+    Frames(90);
+    EXPECT_EQ(Progress::statistics().days, days + 1);
+    EXPECT_EQ(GameEnergy::GetEnergy(), 45);
+    EXPECT_EQ(Game::CurrentScene(), GameScene::Trip);
+    // Each step once: the gift is not given again.
+    EXPECT_EQ(Progress::game().currency, 300);
+}
+
+TEST_F(TutorialGarageTest, APlayerWhoSawTheTourSeesNothingAndGetsNoGift) {
+    Progress::tutorial().isFortuneShown = true;
+    Progress::tutorial().isGarageShown = true;
+    OpenGarage();
+    EXPECT_FALSE(Shown("WindowUpgrades"));
+    EXPECT_FALSE(Shown("TutorialCover"));
+    EXPECT_EQ(Progress::game().currency, 0);
+    EXPECT_EQ(Progress::game().candy, 0);
+}
+
+}  // namespace
