@@ -6,7 +6,6 @@
 #include "engine/animation/animation.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/button.h"
-#include "engine/ui/focus_scope.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -163,8 +162,6 @@ PremiumView* BuildPremiumArea(GameObject* areaRoot) {
         BuildDetail(view->items[static_cast<std::size_t>(i)], panel, i,
                     {-kRowSize.x / 2, kRowPitch * (2 - static_cast<float>(i))});
 
-    view->focusScope = panel->AddComponent<engine::FocusScope>();
-    view->focusScope->firstSelected = view->items[0].buyButton;
     view->_loadingTextObj = BuildLoading(holder);
     panel->SetActive(false);
     return view;

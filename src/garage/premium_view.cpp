@@ -3,7 +3,8 @@
 #include "engine/animation/animation.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/button.h"
-#include "engine/ui/focus_scope.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/focus_navigator.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/flow/string_extensions.h"
@@ -37,11 +38,6 @@ void PremiumView::Init(IPremiumController& controller) {
     _panelFinished = _premiumPanelAnim->onFinished.Subscribe([this](const std::string& clip) {
         if (clip == kCustomPanelAnim) OnPanelAnimFinished();
     });
-    if (focusScope) {
-        focusScope->onCancel.Add([this] { OnCancel(); });
-        if (engine::GameObject* above = focusScope->gameObject().parent())
-            _outerScope = above->GetComponentInParent<engine::FocusScope>();
-    }
 }
 
 void PremiumView::SetPremiumPanel(bool enable) {
@@ -49,6 +45,8 @@ void PremiumView::SetPremiumPanel(bool enable) {
         _closing = false;
         _premiumPanel->SetActive(true);
         _premiumPanelAnim->PlayBackward(kCustomPanelAnim);
+        // Keys and pad go on from the first item's buy button.
+        if (engine::EventSystem* events = engine::EventSystem::current()) events->focus().SetFocus(*items[0].buyButton);
         return;
     }
     if (!_premiumPanel->activeInHierarchy()) {
@@ -69,13 +67,10 @@ void PremiumView::OnPanelAnimFinished() {
 void PremiumView::ShowPremiumItem(int index, bool disable) {
     if (index < 0 || index >= static_cast<int>(items.size())) return;
     engine::Animation* anim = items[static_cast<std::size_t>(index)].detailAnim;
-    if (disable) {
+    if (disable)
         anim->PlayBackward(kMoveOutPanel);
-        if (_openDetail == index) _openDetail = -1;
-    } else {
+    else
         anim->Play(kMoveOutPanel);
-        _openDetail = index;
-    }
 }
 
 void PremiumView::ResetItemsAnim() {
@@ -129,13 +124,4 @@ void PremiumView::HideItem(int index) {
     engine::Animation* anim = items[static_cast<std::size_t>(index)].detailAnim;
     anim->Stop();
     anim->Sample(kMoveOutPanel, 0);
-    if (_openDetail == index) _openDetail = -1;
-}
-
-void PremiumView::OnCancel() {
-    if (_openDetail >= 0) {
-        _controller->OnShowItemClick(items[static_cast<std::size_t>(_openDetail)].showButton->gameObject().name());
-        return;
-    }
-    if (_outerScope) _outerScope->onCancel.Raise();
 }

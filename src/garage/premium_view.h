@@ -13,7 +13,6 @@
 namespace engine {
 class Animation;
 class Button;
-class FocusScope;
 class GameObject;
 class Image;
 class Text;
@@ -36,7 +35,6 @@ public:
     engine::GameObject* _premiumPanel = nullptr;
     engine::Animation* _premiumPanelAnim = nullptr;
     engine::GameObject* _loadingTextObj = nullptr;
-    engine::FocusScope* focusScope = nullptr;
     std::array<Item, 5> items;
 
     void Init(IPremiumController& controller) override;
@@ -55,13 +53,8 @@ private:
     void ApplyLook(int index, ItemButtonLook look);
     void SetPrices(const std::array<bool, 5>& bought);
     void OnPanelAnimFinished();
-    void OnCancel();
 
     IPremiumController* _controller = nullptr;
-    // Escape with no detail panel open goes on to the screen around the panel.
-    engine::FocusScope* _outerScope = nullptr;
     engine::Subscription _panelFinished;
     bool _closing = false;
-    // The detail panel that is out, -1 for none.
-    int _openDetail = -1;
 };

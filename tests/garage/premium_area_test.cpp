@@ -7,6 +7,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/focus_scope.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_factory.h"
@@ -67,6 +68,8 @@ protected:
         garageView = engine::GameObject::Create("GarageView")->AddComponent<GarageView>();
         garageView->_camera = camera;
         engine::GameObject* canvas = &engine::CreateCanvas("Canvas")->gameObject();
+        // One focus for the whole garage, as its scene has it.
+        canvas->AddComponent<engine::FocusScope>();
         engine::GameObject* area = engine::CreateRect(canvas, "PremiumArea", {1, 0.5f}, {-20, -10}, {600, 460});
         engine::RectOf(*area).pivot = {1, 0.5f};
         view = BuildPremiumArea(area);
@@ -236,6 +239,15 @@ TEST_F(PremiumAreaTest, ADoublePressOrAPressWhileThePanelSlidesBuysOnce) {
     EXPECT_EQ(Progress::game().currency, 15000);
     EXPECT_EQ(Progress::game().activeCar, 1) << "the second press of the double click did not set it aside";
     EXPECT_EQ(Caption(0), Key("UNEQUIP"));
+}
+
+TEST_F(PremiumAreaTest, KeysGoOnFromTheFirstBuyButtonWhenThePanelOpens) {
+    Progress::game().currency = 10000;
+    StartGarage();
+    OpenPremium();
+    TapKey(engine::Key::Return);
+    EXPECT_TRUE(Progress::premium().boughtItems[0]);
+    EXPECT_EQ(Progress::game().activeCar, 1);
 }
 
 TEST_F(PremiumAreaTest, TheSuperGunIsPutOnAndTakenOffAndItsPreviewUsesTheCloseUp) {
