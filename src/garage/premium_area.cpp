@@ -110,7 +110,10 @@ void BuildRow(PremiumView::Item& item, GameObject* panel, int index, float y) {
     row->raycastTarget = false;
     GameObject* rowObject = &row->gameObject();
 
-    engine::Image* face = SlicedPanel(rowObject, number, {-130, 0}, {104, 64}, 20);
+    // The show and buy buttons share the item's number: a holder each tells them apart by path
+    // ("Item1/Buy/1").
+    GameObject* show = engine::CreateRect(rowObject, "Show", kCentre, {-130, 0}, {104, 64});
+    engine::Image* face = SlicedPanel(show, number, {}, {104, 64}, 20);
     item.showButton = face->gameObject().AddComponent<engine::Button>();
     item.showButton->targetGraphic = face;
     Picture(&face->gameObject(), data.sprite, {92, 56});
@@ -121,8 +124,9 @@ void BuildRow(PremiumView::Item& item, GameObject* panel, int index, float y) {
     item.priceText = Label(price, "_price", std::to_string(data.price), 22, {}, {106, 40});
     engine::RectOf(item.priceText->gameObject()).Stretch();
 
-    const engine::ButtonParts buy = engine::CreateButton(rowObject, number, StringExtensions::Localize("BUY"), kCentre,
-                                                         {113, 0}, {138, 54}, ItemButtonColor(ItemButtonLook::Buy));
+    GameObject* buyHolder = engine::CreateRect(rowObject, "Buy", kCentre, {113, 0}, {138, 54});
+    const engine::ButtonParts buy = engine::CreateButton(buyHolder, number, StringExtensions::Localize("BUY"), kCentre, {},
+                                                         {138, 54}, ItemButtonColor(ItemButtonLook::Buy));
     buy.label->fontSize = 20;
     buy.label->bestFit = true;
     engine::RectOf(buy.label->gameObject()).Stretch(14, 0, 14, 0);
