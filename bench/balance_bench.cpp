@@ -9,6 +9,10 @@
 //
 //   balance_bench [--minutes M] [--seeds N]   a race lasts at most M game minutes (default 25);
 //                                             N seeds per set (default 3)
+//   balance_bench --career R [--seed S]       one fresh player's first R races through the real
+//                                             menu and garage: after each race the bot buys
+//                                             upgrades in the garage, the cheapest useful one
+//                                             first, while its coins last; one row per race
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/prefs/preferences.h"
@@ -17,7 +21,11 @@
 #include "game/game_scenes.h"
 #include "level/level_generator.h"
 #include "progress/progress.h"
+#include "garage/garage_logic.h"
+#include "garage/garage_model.h"
+#include "garage/upgrades_model.h"
 #include "race/race_logic.h"
+#include "ui/press_button.h"
 
 #include <fmt/format.h>
 
@@ -26,6 +34,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <unistd.h>
 
@@ -125,18 +134,133 @@ Result Race(const Setup& setup, std::uint64_t seed, const fs::path& dataDir, dou
     return r;
 }
 
+// The upgrade levels in the garage's order and the buy press of each.
+struct Upgrade {
+    const char* name;
+    int& (*level)();
+    const std::vector<int> GarageShopData::*prices;
+    void (UpgradesModel::*buy)();
+};
+
+const Upgrade kUpgrades[] = {
+    {"gun", [] () -> int& { return Progress::Player().gunActLev; }, &GarageShopData::gun, &UpgradesModel::OnGunClick},
+    {"armor", [] () -> int& { return Progress::GetCar(0).armorActLev; }, &GarageShopData::armor, &UpgradesModel::OnArmorClick},
+    {"launcher", [] () -> int& { return Progress::GetCar(0).launcherActLev; }, &GarageShopData::launcher,
+     &UpgradesModel::OnLauncherClick},
+    {"recharger", [] () -> int& { return Progress::GetCar(0).rechargerActLev; }, &GarageShopData::recharger,
+     &UpgradesModel::OnRechargerClick},
+    {"ram", [] () -> int& { return Progress::GetCar(0).ramActLev; }, &GarageShopData::ram, &UpgradesModel::OnRamClick},
+};
+
+// The cheapest upgrade below its top that the coins pay for; null when none.
+const Upgrade* CheapestUseful(const GarageShopData& shop) {
+    const Upgrade* best = nullptr;
+    int bestPrice = 0;
+    for (const Upgrade& u : kUpgrades) {
+        const int level = u.level();
+        if (level >= 5) continue;
+        const int price = GarageShopData::PriceAt(shop.*u.prices, level);
+        if (!GarageShopData::ForSale(price) || price > Progress::game().currency) continue;
+        if (!best || price < bestPrice) {
+            best = &u;
+            bestPrice = price;
+        }
+    }
+    return best;
+}
+
+bool RunUntil(engine::Engine& engine, long frames, const std::function<bool()>& done) {
+    for (long frame = 0; frame < frames; ++frame) {
+        engine.RunFrame();
+        if (done()) return true;
+    }
+    return false;
+}
+
+void Career(int races, std::uint64_t seed, const fs::path& dataDir, double limitMinutes) {
+    fs::remove_all(dataDir);
+    fs::create_directories(dataDir);
+    engine::EngineConfig config;
+    config.headless = true;
+    config.consoleLog = false;
+    config.clock = std::make_unique<engine::ManualClock>(kFrame);
+    config.seed = seed;
+    engine::Engine engine(std::move(config));
+    engine::OpenPreferences(dataDir);
+    RegisterGameScenes();
+    const long raceFrames = static_cast<long>(limitMinutes * 60 / kFrame);
+
+    fmt::print("{:>4} {:>9} {:>6} {:>7}  {:<34} {:>5} {:<6}\n", "race", "distance", "coins", "wallet",
+               "bought after it (gun arm lau rec ram)", "boss", "won");
+    engine.scenes().LoadScene("Menu");
+    RunUntil(engine, 600, [] { return PressNamedButton("Play"); });
+    for (int raceNumber = 1; raceNumber <= races; ++raceNumber) {
+        // Starts are free, as they are after every launch.
+        Progress::gameEnergy().isInfinite = true;
+        RaceLogic* race = nullptr;
+        float distance = 0;
+        int coins = 0;
+        RunUntil(engine, raceFrames, [&] {
+            race = RaceLogic::instance();
+            if (!race) return false;
+            distance = std::max(distance, race->LevelDistance());
+            coins = std::max(coins, race->allCoins());
+            if (race->isMainBoss) race->onFire();
+            return race->playerDead || Progress::game().tripIsEnded;
+        });
+        const bool won = Progress::game().tripIsEnded;
+        Game::LoadLevel(GameScene::Garage);
+        GarageModel* garage = nullptr;
+        RunUntil(engine, 600, [&] {
+            GarageLogic* logic = engine::FindObjectOfType<GarageLogic>();
+            garage = logic ? logic->garageModel() : nullptr;
+            return garage && garage->upgradesModel() && !garage->upgradesModel()->IsAnimPlaying();
+        });
+        std::string bought;
+        const GarageShopData shop = GarageLogic::GetShopData();
+        while (garage && garage->upgradesModel()) {
+            const Upgrade* next = CheapestUseful(shop);
+            if (!next) break;
+            const int before = next->level();
+            (garage->upgradesModel()->*next->buy)();
+            if (next->level() == before) break;
+            // A player's next click comes a moment later; the garage takes one buy per click.
+            RunUntil(engine, 45, [] { return false; });
+            bought += fmt::format("{}{} {}", bought.empty() ? "" : ", ", next->name, next->level());
+        }
+        const auto& car = Progress::GetCar(0);
+        fmt::print("{:>4} {:>9.0f} {:>6} {:>7}  {:<34} {:>5} {:<6}  {}/{}/{}/{}/{}\n", raceNumber, distance, coins,
+                   Progress::game().currency, bought.empty() ? "-" : bought, Progress::game().bossLevel + 1,
+                   won ? "yes" : "", Progress::Player().gunActLev, car.armorActLev, car.launcherActLev,
+                   car.rechargerActLev, car.ramActLev);
+        std::fflush(stdout);
+        if (won) break;
+        if (garage) garage->OnGoClick();
+    }
+    engine.Shutdown();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     double minutes = 25;
     int seeds = 3;
+    int career = 0;
+    std::uint64_t seed = 7;
     for (int i = 1; i + 1 < argc; ++i) {
         if (std::strcmp(argv[i], "--minutes") == 0) minutes = std::atof(argv[i + 1]);
         if (std::strcmp(argv[i], "--seeds") == 0) seeds = std::max(1, std::atoi(argv[i + 1]));
+        if (std::strcmp(argv[i], "--career") == 0) career = std::max(1, std::atoi(argv[i + 1]));
+        if (std::strcmp(argv[i], "--seed") == 0) seed = std::strtoull(argv[i + 1], nullptr, 10);
     }
     RunOptions::current().autoplay = true;
     RunOptions::current().headless = true;
     const fs::path dataDir = fs::temp_directory_path() / fmt::format("dustrun-balance-{}", ::getpid());
+    if (career > 0) {
+        Career(career, seed, dataDir, minutes);
+        fs::remove_all(dataDir);
+        return 0;
+    }
     const auto started = std::chrono::steady_clock::now();
 
     fmt::print("{:<8}{:<16}{:>9}{:>7}{:>7}{:>6}  {:<8}  {}\n", "vehicle", "upgrades", "distance", "kills", "coins",

@@ -23,15 +23,14 @@
 #include "garage/premium_area.h"
 #include "garage/tutorial_garage.h"
 #include "garage/tutorial_garage_panels.h"
+#include "garage/upgrades_area.h"
 #include "progress/game_energy.h"
 #include "ui/tween_rotation.h"
 #include "ui/tween_scale.h"
 
 #include <string>
 
-class IUpgradesView;
 class ICustomizationView;
-IUpgradesView* BuildUpgradesArea(engine::GameObject* areaRoot);
 ICustomizationView* BuildCustomizationArea(engine::GameObject* areaRoot);
 
 namespace {
@@ -206,6 +205,8 @@ GameObject* BuildGarageButtons(GameObject* root, GarageView& view) {
 
 void BuildGarage(engine::Scene&) {
     ApplyStoredAudioSwitches();
+    // The captions below are taken as the scene is built.
+    StringExtensions::UseChosenLanguage();
     GarageView* view = GameObject::Create("GarageView")->AddComponent<GarageView>();
     BuildGarageWorld(*view);
 

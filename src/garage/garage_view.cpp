@@ -7,6 +7,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
+#include "game/flow/string_extensions.h"
 #include "garage/garage_logic.h"
 #include "garage/garage_model.h"
 #include "garage/i_garage_controller.h"
@@ -115,8 +116,7 @@ void GarageView::ShowConnectionWindow(bool isConnected) {
 }
 
 void GarageView::OnEnable() {
-    if (const std::string& lang = Progress::levels().Lang; !lang.empty())
-        engine::Engine::Get().localization().SetLanguage(lang);
+    StringExtensions::UseChosenLanguage();
     if (engine::Camera* camera = _camera.Get()) {
         _startCameraPos = camera->transform().localPosition();
         _startCameraSize = camera->orthographicSize;

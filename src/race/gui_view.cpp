@@ -47,7 +47,7 @@ void LogPause(std::string_view what, std::string_view label = {}) {
 void GUIView::Init(IGUIController& controller) {
     controller_ = &controller;
     // The interface language follows the player's choice.
-    if (const std::string& lang = Progress::levels().Lang; !lang.empty()) engine::Engine::Get().localization().SetLanguage(lang);
+    StringExtensions::UseChosenLanguage();
     pauseBtnOff->onClick.Add([this] { controller_->OnPauseClick(); });
     resumeBtn->onClick.Add([this] {
         controller_->OnResumeClick();
