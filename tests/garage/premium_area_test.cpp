@@ -18,6 +18,7 @@
 #include "garage/garage_view.h"
 #include "garage/premium_area.h"
 #include "garage/premium_model.h"
+#include "garage/upgrades_area.h"
 #include "progress/progress.h"
 #include "services/analytics_manager.h"
 #include "vehicle/car2d_animator_skiner.h"
@@ -70,16 +71,31 @@ protected:
         engine::GameObject* canvas = &engine::CreateCanvas("Canvas")->gameObject();
         // One focus for the whole garage, as its scene has it.
         canvas->AddComponent<engine::FocusScope>();
-        engine::GameObject* area = engine::CreateRect(canvas, "PremiumArea", {1, 0.5f}, {-20, -10}, {600, 460});
-        engine::RectOf(*area).pivot = {1, 0.5f};
-        view = BuildPremiumArea(area);
+        upgrades = BuildUpgradesArea(AreaRoot(canvas, "UpgradesArea"));
+        garageView->upgradesView = upgrades;
+        view = BuildPremiumArea(AreaRoot(canvas, "PremiumArea"));
         garageView->premiumView = view;
         logic = engine::GameObject::Create("GarageLogic")->AddComponent<CountingGarageLogic>();
         ASSERT_TRUE(WaitFor([this] { return model() && model()->car(); })) << "no vehicle on the lift";
     }
 
+    static engine::GameObject* AreaRoot(engine::GameObject* canvas, std::string name) {
+        engine::GameObject* area = engine::CreateRect(canvas, std::move(name), {1, 0.5f}, {-20, -10}, {600, 460});
+        engine::RectOf(*area).pivot = {1, 0.5f};
+        return area;
+    }
+
+    // The tab, pressed until the garage takes it (the first vehicle's upgrades panel slides in
+    // first); the premium panel is then on its way in.
+    void PressPremiumTab() {
+        ASSERT_TRUE(WaitFor([this] {
+            model()->OnPremiumClick();
+            return view->_premiumPanel->activeSelf();
+        }));
+    }
+
     void OpenPremium() {
-        model()->OnPremiumClick();
+        PressPremiumTab();
         ASSERT_TRUE(WaitFor([this] { return !view->IsAnimPlaying(); }));
     }
 
@@ -110,6 +126,7 @@ protected:
 
     engine::GameObject* figure = nullptr;
     GarageView* garageView = nullptr;
+    UpgradesView* upgrades = nullptr;
     PremiumView* view = nullptr;
     CountingGarageLogic* logic = nullptr;
 };
@@ -226,7 +243,7 @@ TEST_F(PremiumAreaTest, ADoublePressOrAPressWhileThePanelSlidesBuysOnce) {
     Progress::game().currency = 25000;
     StartGarage();
 
-    model()->OnPremiumClick();
+    PressPremiumTab();
     ASSERT_TRUE(view->IsAnimPlaying());
     PressBuy(0);
     EXPECT_EQ(Progress::game().currency, 25000) << "the panel was still sliding in";
@@ -273,6 +290,23 @@ TEST_F(PremiumAreaTest, TheSuperGunIsPutOnAndTakenOffAndItsPreviewUsesTheCloseUp
     EXPECT_TRUE(Progress::premium().boughtItems[PremiumModel::kSuperGunItem]);
     EXPECT_EQ(FigureGun(), 0);
     EXPECT_EQ(logic->coinsWindows, 0);
+}
+
+TEST_F(PremiumAreaTest, AGunUpgradeTakesTheSuperGunOffAndItStaysOwned) {
+    Progress::premium().boughtItems[PremiumModel::kSuperGunItem] = true;
+    Progress::premium().superGunEquiped = true;
+    Progress::game().currency = 100000;
+    StartGarage();
+    ASSERT_TRUE(WaitFor([this] { return !upgrades->IsAnimPlaying() && upgrades->upgrades.object->activeSelf(); }));
+    EXPECT_EQ(FigureGun(), 6);
+
+    upgrades->rows[0].buyBtn->Press();  // the gun, slot 1
+    EXPECT_EQ(Progress::Player().gunActLev, 1);
+    EXPECT_FALSE(Progress::premium().superGunEquiped);
+    EXPECT_TRUE(Progress::premium().boughtItems[PremiumModel::kSuperGunItem]);
+    EXPECT_EQ(FigureGun(), 1);
+    OpenPremium();
+    EXPECT_EQ(Caption(PremiumModel::kSuperGunItem), Key("EQUIP"));
 }
 
 // The looks are applied again a while after each refresh; a press in between must not be undone.
