@@ -20,6 +20,7 @@
 #include "garage/garage_backdrop.h"
 #include "garage/garage_logic.h"
 #include "garage/garage_view.h"
+#include "garage/premium_area.h"
 #include "garage/tutorial_garage.h"
 #include "garage/tutorial_garage_panels.h"
 #include "garage/upgrades_area.h"
@@ -30,9 +31,7 @@
 #include <string>
 
 class ICustomizationView;
-class IPremiumView;
 ICustomizationView* BuildCustomizationArea(engine::GameObject* areaRoot);
-IPremiumView* BuildPremiumArea(engine::GameObject* areaRoot);
 
 namespace {
 
