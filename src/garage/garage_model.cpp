@@ -1,6 +1,7 @@
 #include "garage/garage_model.h"
 
 #include "audio/audio.h"
+#include "combat/driver_gun_level.h"
 #include "combat/player_shop_skiner.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
@@ -35,8 +36,6 @@ constexpr const char* kCarTemplatePrefix = "Car_";
 constexpr const char* kSpawnPointName = "CarSpawnPoint";
 constexpr int kRaptor = 4;
 constexpr int kRaptorOldId = 5;
-constexpr int kSuperGunLevel = 6;
-constexpr int kPremiumGunLevel = 5;
 
 // 5 is an older id of the same vehicle; anything outside the known ids shows the base vehicle.
 int VehicleId(int target) {
@@ -148,7 +147,7 @@ void GarageModel::CheckForSpawn(int target) {
         StartRoutine(BuildCarLater(id));
     }
     if (Progress::premium().superGunEquiped) SetGun(kSuperGunLevel);
-    else if (id > 0) SetGun(kPremiumGunLevel);
+    else if (id > 0) SetGun(kBestOrdinaryGunLevel);
 }
 
 engine::Routine GarageModel::BuildCarLater(int current) {
@@ -385,7 +384,7 @@ void GarageModel::SetGun(int level) {
 }
 
 void GarageModel::SetSuperGun(bool enable) {
-    if (enable || !BaseVehicleActive()) SetGun(enable ? kSuperGunLevel : kPremiumGunLevel);
+    if (enable || !BaseVehicleActive()) SetGun(enable ? kSuperGunLevel : kBestOrdinaryGunLevel);
     else SetGun(_pPlayerUpgrades->gunActLev);
 }
 

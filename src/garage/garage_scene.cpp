@@ -188,6 +188,8 @@ GameObject* BuildGarageButtons(GameObject* root, GarageView& view) {
                                                   {300, 110}, kGoGreen);
     go.label->SetColor(kCream);
     go.label->fontSize = 56;
+    go.label->wrap = false;
+    go.label->bestFit = true;
     auto* pulse = go.object->AddComponent<TweenScale>();
     pulse->EndScale = {1.05f, 1.05f, 1};
     pulse->_Time = 0.7f;
