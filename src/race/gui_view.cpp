@@ -4,6 +4,7 @@
 #include "engine/animation/animation.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/core/log.h"
 #include "engine/localization/localization.h"
 #include "engine/render/camera.h"
 #include "engine/ui/button.h"
@@ -192,6 +193,7 @@ void GUIView::SetBoosterPanel(bool enable) {
     // The race's widgets wait off screen behind the panel and come back when it goes.
     if (interfaceAnim && enable) interfaceAnim->Sample(kInterfaceClip, 1);
     if (interfaceAnim && !enable && boosterPanelShown_) interfaceAnim->PlayBackward(kInterfaceClip);
+    if (enable && !boosterPanelShown_) engine::Log::Info("booster panel shown");
     boosterPanelShown_ = enable;
     Show(&goBtn->gameObject(), enable);
     if (container && container->interface_Boosters) container->interface_Boosters->ShowBoosters(enable);

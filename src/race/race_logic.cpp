@@ -122,6 +122,7 @@ bool RaceLogic::InitCar() {
         }
         car = controller;
         player = driver;
+        engine::Log::Info("race on \"{}\"", name);
         Game::SetRaceCar(controller, driver);
         if (RunOptions::current().autoplay) gameObject().AddComponent<RaceAutoplay>();
     }

@@ -43,8 +43,6 @@ std::string_view RaceRun::EndName(End end) {
 void RaceRun::Update() {
     if (report.end != End::None) return;
     if (!started_) {
-        // What a scripted run presses comes first.
-        if (const ScriptedPresses* presses = ScriptedPresses::current(); presses && !presses->settled()) return;
         StartRace();
         return;
     }
@@ -57,6 +55,7 @@ bool RaceRun::RaceLoading() {
 }
 
 void RaceRun::StartRace() {
+    campaignWonBefore_ = Progress::game().tripIsEnded;
     if (mode == Mode::Endless) {
         if (Game::currentState() == gameState::Menu) StartEndless();
         return;
@@ -70,13 +69,18 @@ void RaceRun::StartRace() {
         started_ = true;
         return;
     }
-    if (Game::currentState() != gameState::Garage || !PressNamedButton(kGarageGoButton)) return;
-    if (RaceLoading()) {
-        started_ = true;
+    if (goPressedFrames_ > 0) {
+        // GO may take a moment (the garage tour lets the fuel cost fall first); no race by
+        // then means the no-fuel dialog.
+        if (++goPressedFrames_ > kGoWaitFrames) {
+            engine::Log::Warning("Not enough fuel!");
+            Finish(End::NoFuel);
+        }
         return;
     }
-    engine::Log::Warning("Not enough fuel!");
-    Finish(End::NoFuel);
+    // What a scripted run presses in the garage comes before GO.
+    if (const ScriptedPresses* presses = ScriptedPresses::current(); presses && !presses->settled()) return;
+    if (Game::currentState() == gameState::Garage && PressNamedButton(kGarageGoButton)) goPressedFrames_ = 1;
 }
 
 // The menu's endless run, as its button will do it.
@@ -127,7 +131,7 @@ void RaceRun::FollowHud() {
             std::from_chars(text.data(), text.data() + text.size(), report.resultTotal);
         }
         Finish(End::Death);
-    } else if (Game::currentState() == gameState::FinalComics) {
+    } else if (Game::currentState() == gameState::FinalComics || (!campaignWonBefore_ && Progress::game().tripIsEnded)) {
         Finish(End::Won);
     }
 }

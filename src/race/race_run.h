@@ -18,6 +18,7 @@ public:
     static constexpr const char* kObjectName = "_raceRun";
     static constexpr const char* kMenuPlayButton = "Play";
     static constexpr const char* kGarageGoButton = "GoButton";
+    static constexpr int kGoWaitFrames = 180;
 
     enum class Mode { Campaign, Endless };
     enum class End { None, Death, Won, NoFuel };
@@ -59,6 +60,10 @@ private:
 
     bool started_ = false;
     bool playPressed_ = false;
+    // The main boss fell in this race: the campaign was not won before it.
+    bool campaignWonBefore_ = false;
+    // Frames since GO was pressed; 0 before.
+    int goPressedFrames_ = 0;
     engine::Ref<GUIView> view_;
     engine::Subscription counted_;
     bool countingEnded_ = false;

@@ -24,11 +24,16 @@ engine::GameObject* FindByPath(std::string_view path) {
 
 bool LoadingCoverShown() { return engine::Find(kLoadingCover) != nullptr; }
 
-bool PressNamedButton(std::string_view name) {
-    if (LoadingCoverShown()) return false;
+engine::Button* PressableButton(std::string_view name) {
+    if (LoadingCoverShown()) return nullptr;
     engine::GameObject* object = FindByPath(name);
     engine::Button* button = object ? object->GetComponent<engine::Button>() : nullptr;
-    if (!button || !button->isActiveAndEnabled() || !button->interactable()) return false;
-    button->Press();
-    return true;
+    if (!button || !button->isActiveAndEnabled() || !button->interactable()) return nullptr;
+    return button;
+}
+
+bool PressNamedButton(std::string_view name) {
+    engine::Button* button = PressableButton(name);
+    if (button) button->Press();
+    return button != nullptr;
 }

@@ -5,6 +5,12 @@
 
 #include <string_view>
 
+namespace engine {
+class Button;
+}
+
+// The button, while it can be pressed; null while there is none or it cannot be pressed yet.
+engine::Button* PressableButton(std::string_view name);
 // False, and nothing pressed, while there is no such button or it cannot be pressed yet.
 bool PressNamedButton(std::string_view name);
 // A screen still covered by its loading picture takes no presses.

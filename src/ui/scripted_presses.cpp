@@ -3,6 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/singleton.h"
+#include "engine/ui/button.h"
 #include "ui/press_button.h"
 
 ScriptedPresses& ScriptedPresses::Create(std::vector<std::string> names) {
@@ -20,7 +21,11 @@ void ScriptedPresses::Update() {
     }
     if (next_ >= names_.size()) return;
     const std::string& name = names_[next_];
-    if (PressNamedButton(name)) {
+    // Pressed once it has stood ready for a moment, as a player sees a panel come to rest first.
+    engine::Button* button = PressableButton(name);
+    ready_ = button ? ready_ + 1 : 0;
+    if (button && ready_ > kPauseFrames) {
+        button->Press();
         engine::Log::Info("pressed \"{}\"", name);
     } else if (++waited_ < kGiveUpFrames) {
         return;
@@ -29,5 +34,6 @@ void ScriptedPresses::Update() {
     }
     ++next_;
     waited_ = 0;
+    ready_ = 0;
     wait_ = kPauseFrames;
 }

@@ -1,5 +1,6 @@
-// The buttons a --press run presses, by object name, one after the other: each as soon as it can
-// be pressed, with a short pause between them so that panels finish moving, as a player's would.
+// The buttons a --press run presses, by object name, one after the other: each once it has stood
+// ready to be pressed for a moment, with a short pause between them, so that panels finish moving
+// as they would for a player.
 #pragma once
 
 #include "engine/core/component.h"
@@ -29,4 +30,5 @@ private:
     std::size_t next_ = 0;
     int wait_ = kPauseFrames;
     int waited_ = 0;
+    int ready_ = 0;
 };
