@@ -107,18 +107,19 @@ engine::Text* Counter(GameObject* parent, std::string name, std::string_view ico
 
 engine::Button* AreaTab(GameObject* parent, std::string name, std::string_view icon, std::string_view key, float x,
                         GarageView& view) {
-    engine::ButtonParts tab = engine::CreateButton(parent, std::move(name), "", {1, 1}, {x, -66}, {190, 84}, kTab);
+    engine::ButtonParts tab = engine::CreateButton(parent, std::move(name), "", {1, 1}, {x, -66}, {172, 84}, kTab);
     GameObject* obj = tab.object;
-    engine::Image* pointer = engine::CreateImage(obj, "Pointer", "Garage", "pointer", {0.5f, 0}, {0, -4}, {170, 20});
+    engine::Image* pointer = engine::CreateImage(obj, "Pointer", "Garage", "pointer", {0.5f, 0}, {0, -4}, {152, 20});
     pointer->raycastTarget = false;
     pointer->gameObject().SetActive(false);
     view._btnPointerList.push_back(&pointer->gameObject());
-    Picture(obj, "Icon", "Garage", icon, {0, 0.5f}, {40, 2}, {56, 56});
+    Picture(obj, "Icon", "Garage", icon, {0, 0.5f}, {36, 2}, {52, 52});
     tab.label->SetText(StringExtensions::Localize(key));
     tab.label->fontSize = 26;
+    tab.label->wrap = false;
     tab.label->bestFit = true;
     engine::RectTransform& rt = engine::RectOf(tab.label->gameObject());
-    rt.Place({0.5f, 0.5f}, {30, 0}, {116, 60});
+    rt.Place({0.5f, 0.5f}, {28, 0}, {104, 60});
     return tab.button;
 }
 
@@ -160,18 +161,19 @@ void BuildGarageWorld(GarageView& view) {
 GameObject* BuildGarageButtons(GameObject* root, GarageView& view) {
     GameObject* counters = nullptr;
     view._backButton = IconButton(root, "Back", "icon_back", "", {0, 1}, {60, -56}, 84);
-    view._currencyText = Counter(root, "Currency", "coin", {118, -24}, 220, nullptr);
-    view._fuelText = Counter(root, "Fuel", "icon_fuel", {352, -24}, 230, &view._addFuelButton, &counters);
+    view._currencyText = Counter(root, "Currency", "coin", {118, -24}, 200, nullptr);
+    view._fuelText = Counter(root, "Fuel", "icon_fuel", {332, -24}, 220, &view._addFuelButton, &counters);
     engine::Image* infinity = Picture(counters, "Infinity", "HUD", "icon_infinity", {0.5f, 0.5f}, {-4, 0}, {80, 44});
     infinity->gameObject().SetActive(false);
     view._infinityImage = &infinity->gameObject();
     GameObject* candies = nullptr;
-    view._candiesText = Counter(root, "Candies", "candy", {596, -24}, 140, nullptr, &candies);
+    // Under the counters, beside the wheel they are spent on.
+    view._candiesText = Counter(root, "Candies", "candy", {450, -128}, 130, nullptr, &candies);
     view._candyBadge = candies;
 
-    view._upgButton = AreaTab(root, "Upgrades", "icon_upgrades", "UPGRADES", -520, view);
-    view._custButton = AreaTab(root, "Clothes", "icon_clothes", "CLOTHES", -320, view);
-    view._premiumBtn = AreaTab(root, "Premium", "icon_premium", "PREMIUM", -120, view);
+    view._upgButton = AreaTab(root, "Upgrades", "icon_upgrades", "UPGRADES", -460, view);
+    view._custButton = AreaTab(root, "Clothes", "icon_clothes", "CLOTHES", -280, view);
+    view._premiumBtn = AreaTab(root, "Premium", "icon_premium", "PREMIUM", -100, view);
     for (auto& tab : {view._upgButton, view._custButton, view._premiumBtn})
         engine::RectOf(tab->gameObject()).pivot = {0.5f, 0.5f};
 
