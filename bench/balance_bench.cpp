@@ -35,6 +35,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <unistd.h>
 
@@ -95,7 +96,8 @@ void Prepare(const Setup& s) {
     Progress::Save();
 }
 
-Result Race(const Setup& setup, std::uint64_t seed, const fs::path& dataDir, double limitMinutes) {
+// A headless game of its own on a fresh data folder, its scenes registered.
+std::unique_ptr<engine::Engine> FreshGame(std::uint64_t seed, const fs::path& dataDir) {
     fs::remove_all(dataDir);
     fs::create_directories(dataDir);
     engine::EngineConfig config;
@@ -103,9 +105,15 @@ Result Race(const Setup& setup, std::uint64_t seed, const fs::path& dataDir, dou
     config.consoleLog = false;
     config.clock = std::make_unique<engine::ManualClock>(kFrame);
     config.seed = seed;
-    engine::Engine engine(std::move(config));
+    auto engine = std::make_unique<engine::Engine>(std::move(config));
     engine::OpenPreferences(dataDir);
     RegisterGameScenes();
+    return engine;
+}
+
+Result Race(const Setup& setup, std::uint64_t seed, const fs::path& dataDir, double limitMinutes) {
+    const std::unique_ptr<engine::Engine> game = FreshGame(seed, dataDir);
+    engine::Engine& engine = *game;
     Prepare(setup);
 
     Result r;
@@ -178,16 +186,8 @@ bool RunUntil(engine::Engine& engine, long frames, const std::function<bool()>& 
 }
 
 void Career(int races, std::uint64_t seed, const fs::path& dataDir, double limitMinutes) {
-    fs::remove_all(dataDir);
-    fs::create_directories(dataDir);
-    engine::EngineConfig config;
-    config.headless = true;
-    config.consoleLog = false;
-    config.clock = std::make_unique<engine::ManualClock>(kFrame);
-    config.seed = seed;
-    engine::Engine engine(std::move(config));
-    engine::OpenPreferences(dataDir);
-    RegisterGameScenes();
+    const std::unique_ptr<engine::Engine> game = FreshGame(seed, dataDir);
+    engine::Engine& engine = *game;
     const long raceFrames = static_cast<long>(limitMinutes * 60 / kFrame);
 
     fmt::print("{:>4} {:>9} {:>6} {:>7}  {:<34} {:>5} {:<6}  {}\n", "race", "distance", "coins", "wallet",
