@@ -9,6 +9,7 @@
 #include "engine/ui/text.h"
 #include "game/flow/string_extensions.h"
 #include "garage/clothes_catalog.h"
+#include "garage/customization_presses.h"
 #include "garage/garage_logic.h"
 #include "garage/i_customization_controller.h"
 #include "garage/shop_data.h"
@@ -18,17 +19,6 @@
 namespace {
 
 using CustomType = CustomizationModel::CustomType;
-using Controller = ICustomizationController;
-
-constexpr void (Controller::*kOpenKind[])() = {&Controller::OnHatsClick, &Controller::OnJacketsClick,
-                                               &Controller::OnStrapsClick, &Controller::OnPantsClick,
-                                               &Controller::OnShoesClick};
-constexpr void (Controller::*kItemClick[])(std::string_view) = {
-    &Controller::OnHatItemClick, &Controller::OnJacketItemClick, &Controller::OnStrapItemClick,
-    &Controller::OnPantsItemClick, &Controller::OnShoesItemClick};
-constexpr void (Controller::*kShowClick[])(std::string_view) = {
-    &Controller::OnShowHatsClick, &Controller::OnShowJacketClick, &Controller::OnShowStrapsClick,
-    &Controller::OnShowPantsClick, &Controller::OnShowShoesClick};
 
 constexpr const char* kUnavailable = "\u2014";
 
@@ -52,17 +42,17 @@ void CustomizationView::Wire() {
     engine::Button* kinds[] = {_hatsBtn, _jacketsBtn, _strapsBtn, _pantsBtn, _shoesBtn};
     Watch(_mainCustPanel, mainMotion_);
     for (int kind = 0; kind < kKinds; ++kind) {
-        if (kinds[kind]) kinds[kind]->onClick.Add([this, kind] { (controller_->*kOpenKind[kind])(); });
+        if (kinds[kind]) kinds[kind]->onClick.Add([this, kind] { PressKind(*controller_, static_cast<CustomType>(kind)); });
         ItemsPanel& panel = _itemsPanels[static_cast<std::size_t>(kind)];
         Watch(panel, itemsMotion_[static_cast<std::size_t>(kind)]);
         for (Item& item : panel.items) {
             if (item.button)
                 item.button->onClick.Add([this, kind, name = item.button->gameObject().name()] {
-                    (controller_->*kItemClick[kind])(name);
+                    PressItem(*controller_, static_cast<CustomType>(kind), name);
                 });
             if (item.show)
                 item.show->onClick.Add([this, kind, name = item.show->gameObject().name()] {
-                    (controller_->*kShowClick[kind])(name);
+                    PressShow(*controller_, static_cast<CustomType>(kind), name);
                 });
         }
     }

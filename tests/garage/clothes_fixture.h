@@ -4,6 +4,7 @@
 
 #include "engine/engine_fixture.h"
 #include "garage/customization_model.h"
+#include "garage/customization_presses.h"
 #include "garage/garage_fixture.h"
 #include "garage/i_customization_controller.h"
 #include "garage/shop_data.h"
@@ -35,27 +36,9 @@ protected:
     ICustomizationController& controller() { return *model; }
 
     // The kind's button, then its item (0 to 4) by the button's name.
-    void OpenKind(CustomType type) {
-        void (ICustomizationController::*open[])() = {
-            &ICustomizationController::OnHatsClick, &ICustomizationController::OnJacketsClick,
-            &ICustomizationController::OnStrapsClick, &ICustomizationController::OnPantsClick,
-            &ICustomizationController::OnShoesClick};
-        (controller().*open[static_cast<int>(type)])();
-    }
-    void PressItem(CustomType type, int item) {
-        void (ICustomizationController::*press[])(std::string_view) = {
-            &ICustomizationController::OnHatItemClick, &ICustomizationController::OnJacketItemClick,
-            &ICustomizationController::OnStrapItemClick, &ICustomizationController::OnPantsItemClick,
-            &ICustomizationController::OnShoesItemClick};
-        (controller().*press[static_cast<int>(type)])(std::to_string(item + 1));
-    }
-    void PressShow(CustomType type, int item) {
-        void (ICustomizationController::*press[])(std::string_view) = {
-            &ICustomizationController::OnShowHatsClick, &ICustomizationController::OnShowJacketClick,
-            &ICustomizationController::OnShowStrapsClick, &ICustomizationController::OnShowPantsClick,
-            &ICustomizationController::OnShowShoesClick};
-        (controller().*press[static_cast<int>(type)])(std::to_string(item + 1));
-    }
+    void OpenKind(CustomType type) { PressKind(controller(), type); }
+    void PressItem(CustomType type, int item) { ::PressItem(controller(), type, std::to_string(item + 1)); }
+    void PressShow(CustomType type, int item) { ::PressShow(controller(), type, std::to_string(item + 1)); }
 
     static std::array<bool, 5>& Owned(CustomType type) {
         Progress::PlayerUpgrades& p = Progress::Player();
