@@ -24,6 +24,7 @@
 #include "progress/progress.h"
 #include "race/tutorial_logic.h"
 #include "ui/alpha_actor.h"
+#include "ui/palette.h"
 #include "ui/tween_rotation.h"
 #include "ui/tween_scale.h"
 
@@ -37,8 +38,6 @@ using engine::Vec2;
 
 constexpr Color kSand{0.98f, 0.85f, 0.60f, 1};
 constexpr Color kDusk{0.93f, 0.55f, 0.28f, 1};
-constexpr Color kInk{0.23f, 0.14f, 0.08f, 1};
-constexpr Color kCream{1.0f, 0.96f, 0.86f, 1};
 constexpr Color kPlayGreen{0.30f, 0.69f, 0.24f, 1};
 
 void CreateCamera(Color background) {

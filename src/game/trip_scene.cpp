@@ -20,6 +20,7 @@
 #include "race/gui_logic.h"
 #include "race/race_logic.h"
 #include "race/race_tutorial.h"
+#include "ui/palette.h"
 #include "ui/tween_rotation.h"
 
 namespace {
@@ -29,7 +30,6 @@ using engine::GameObject;
 
 constexpr Color kSky{0.66f, 0.85f, 0.88f, 1};
 constexpr Color kSand{0.98f, 0.85f, 0.60f, 1};
-constexpr Color kInk{0.23f, 0.14f, 0.08f, 1};
 // Half the view's height: hills, the vehicle and what lies ahead fit in it.
 constexpr float kViewSize = 11;
 

@@ -17,6 +17,7 @@
 #include "garage/panel_clips.h"
 #include "progress/config.h"
 #include "progress/player_data.h"
+#include "ui/palette.h"
 
 #include <fmt/format.h>
 
@@ -29,7 +30,6 @@ using engine::GameObject;
 using engine::Vec2;
 using CustomType = CustomizationModel::CustomType;
 
-constexpr Color kInk{0.23f, 0.14f, 0.08f, 1};
 constexpr Color kBonusInk{0.25f, 0.42f, 0.16f, 1};
 constexpr Vec2 kCentre{0.5f, 0.5f};
 

@@ -25,6 +25,7 @@
 #include "garage/tutorial_garage_panels.h"
 #include "garage/upgrades_area.h"
 #include "progress/game_energy.h"
+#include "ui/palette.h"
 #include "ui/tween_rotation.h"
 #include "ui/tween_scale.h"
 
@@ -39,8 +40,6 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
 
-constexpr Color kInk{0.23f, 0.14f, 0.08f, 1};
-constexpr Color kCream{1.0f, 0.96f, 0.86f, 1};
 constexpr Color kSand{0.98f, 0.85f, 0.60f, 1};
 constexpr Color kGoGreen{0.30f, 0.69f, 0.24f, 1};
 constexpr Color kTab{0.96f, 0.80f, 0.45f, 1};

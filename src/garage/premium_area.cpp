@@ -15,6 +15,7 @@
 #include "garage/premium_item_stats.h"
 #include "garage/premium_items.h"
 #include "garage/premium_view.h"
+#include "ui/palette.h"
 #include "ui/tween_rotation.h"
 
 #include <cmath>
@@ -26,7 +27,6 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
 
-constexpr Color kInk{0.23f, 0.14f, 0.08f, 1};
 constexpr Color kRowColor{0.906f, 0.827f, 0.690f, 1};
 constexpr Color kGain{0.247f, 0.416f, 0.157f, 1};
 constexpr Vec2 kCentre{0.5f, 0.5f};

@@ -9,6 +9,7 @@
 #include "engine/ui/ui_factory.h"
 #include "game/flow/string_extensions.h"
 #include "garage/tutorial_garage.h"
+#include "ui/palette.h"
 
 #include <string>
 
@@ -16,8 +17,6 @@ namespace {
 
 using engine::GameObject;
 
-constexpr engine::Color kInk{0.23f, 0.14f, 0.08f, 1};
-constexpr engine::Color kCream{1.0f, 0.96f, 0.86f, 1};
 constexpr engine::Color kOk{0.30f, 0.69f, 0.24f, 1};
 // Above the garage's own focus, so Return answers the tour's window.
 constexpr int kWindowFocusOrder = 10;

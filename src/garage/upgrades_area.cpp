@@ -14,6 +14,7 @@
 #include "garage/panel_clips.h"
 #include "garage/upgrade_texts.h"
 #include "garage/upgrades_view.h"
+#include "ui/palette.h"
 
 #include <algorithm>
 #include <array>
@@ -26,7 +27,6 @@ using engine::GameObject;
 using engine::Vec2;
 using UpgType = UpgradesModel::UpgType;
 
-constexpr Color kInk{0.23f, 0.14f, 0.08f, 1};
 constexpr Color kRowShade{0.906f, 0.827f, 0.690f, 0.6f};
 constexpr Vec2 kCentre{0.5f, 0.5f};
 

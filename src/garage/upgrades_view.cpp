@@ -9,6 +9,7 @@
 #include "game/flow/string_extensions.h"
 #include "garage/i_upgrades_controller.h"
 #include "garage/panel_clips.h"
+#include "ui/palette.h"
 
 namespace {
 
@@ -17,7 +18,6 @@ using UpgType = UpgradesModel::UpgType;
 constexpr int SlotOf(UpgType type) { return UpgradesModel::SlotOf(type); }
 
 // The ink of the panels' texts.
-constexpr engine::Color kInk{0.23f, 0.14f, 0.08f, 1};
 
 bool Playing(const engine::Animation* anim) {
     return anim && anim->gameObject().activeInHierarchy() && anim->isPlaying();

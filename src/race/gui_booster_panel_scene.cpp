@@ -17,6 +17,7 @@
 #include "race/i_gui_container.h"
 #include "race/tutorial_boosters.h"
 #include "race/tutorial_revive.h"
+#include "ui/palette.h"
 
 #include <string>
 
@@ -27,7 +28,6 @@ using engine::GameObject;
 using engine::Vec2;
 
 constexpr const char* kHud = "HUD";
-constexpr Color kInk{0.23f, 0.14f, 0.08f, 1};
 constexpr Color kCharge{0.97f, 0.77f, 0.19f, 1};
 constexpr Vec2 kCentre{0.5f, 0.5f};
 

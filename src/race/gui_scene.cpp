@@ -22,6 +22,7 @@
 #include "race/i_gui_container.h"
 #include "race/i_gui_controlls_button.h"
 #include "race/i_gui_controlls_messenger.h"
+#include "ui/palette.h"
 
 #include <string>
 
@@ -32,7 +33,6 @@ using engine::GameObject;
 using engine::Vec2;
 
 constexpr const char* kHud = "HUD";
-constexpr Color kInk{0.23f, 0.14f, 0.08f, 1};
 constexpr Color kHealth{0.44f, 0.75f, 0.23f, 1};
 constexpr Color kRecharge{0.27f, 0.62f, 0.88f, 1};
 constexpr Color kBerserk{0.94f, 0.42f, 0.17f, 1};

@@ -13,6 +13,7 @@
 #include "race/tutorial_gui.h"
 #include "race/tutorial_image_animation.h"
 #include "race/tutorial_logic.h"
+#include "ui/palette.h"
 
 #include <string>
 
@@ -20,8 +21,6 @@ namespace {
 
 using engine::GameObject;
 using engine::Vec2;
-
-constexpr engine::Color kInk{0.23f, 0.14f, 0.08f, 1};
 
 IGUIControllsMessenger* HudControls() {
     GUILogic* gui = GUILogic::instance();

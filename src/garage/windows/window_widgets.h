@@ -6,6 +6,7 @@
 #include "engine/core/color.h"
 #include "engine/core/vector.h"
 #include "engine/ui/text.h"
+#include "ui/palette.h"
 
 #include <functional>
 #include <string>
@@ -21,7 +22,6 @@ class Selectable;
 
 namespace window_widgets {
 
-inline constexpr engine::Color kInk{0.23f, 0.14f, 0.08f, 1};
 inline constexpr engine::Color kGo{0.44f, 0.75f, 0.23f, 1};
 inline constexpr engine::Color kGold{0.97f, 0.72f, 0.2f, 1};
 inline constexpr engine::Color kPaper{0.94f, 0.94f, 0.94f, 1};
