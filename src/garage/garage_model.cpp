@@ -315,6 +315,8 @@ void GarageModel::OnEscape() {
         _custModel->OnItemsBackClick();
         return;
     }
+    if (_upgradesModel && (_upgOpen || _premiumUpgOpen) && _upgradesModel->CloseOpenDetail()) return;
+    if (_premiumModel && _premiumOpen && _premiumModel->CloseOpenDetail()) return;
     OnBackClick();
 }
 

@@ -60,7 +60,7 @@ public:
     void OnAchClick() override;
     void OnScoreClick() override;
     void OnMailClick() override;
-    // Escape: out of an open clothes kind to the kinds, else back to the menu.
+    // Escape: an open clothes kind back to the kinds, an open detail panel in, else back to the menu.
     void OnEscape();
 
     // The shown vehicle's controller and the garage's driver figure; null until the first vehicle is built.

@@ -203,6 +203,12 @@ engine::Routine PremiumModel::UnequipAgain() {
     if (SuperGunOn() && Bought(kSuperGunItem)) _view.SetBtnUnequip(kSuperGunItem);
 }
 
+bool PremiumModel::CloseOpenDetail() {
+    if (_prevItem < 0) return false;
+    CloseDetail();
+    return true;
+}
+
 void PremiumModel::CloseDetail() {
     if (_prevItem < 0) return;
     const int open = _prevItem;

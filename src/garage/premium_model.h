@@ -30,6 +30,8 @@ public:
     void SetLoadingObjActive(bool active);
     bool IsAnimPlaying() const;
     void HideItem(int index);
+    // Escape: the open detail panel goes in; false when none was out.
+    bool CloseOpenDetail();
 
     void OnShowItemClick(std::string_view index) override;
     void OnPremiumClick(std::string_view index) override;

@@ -229,6 +229,18 @@ void UpgradesModel::ChangeLook(UpgType type, int level) {
     if (type == UpgType::armor) car->ChangeSkin(level, kWheelsClip);
 }
 
+bool UpgradesModel::CloseOpenDetail() {
+    if (_prev >= 0) {
+        CloseDetail();
+        return true;
+    }
+    if (_superCarPrev >= 0) {
+        OnShowSuperCarUpgrade(std::to_string(_superCarPrev + 1));
+        return true;
+    }
+    return false;
+}
+
 void UpgradesModel::CloseDetail() {
     // Whichever detail panel is out goes in: a purchase from another row must not leave it out
     // with its preview on.

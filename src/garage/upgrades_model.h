@@ -49,6 +49,8 @@ public:
     bool IsAnimPlaying() const;
     void RefreshUpgrades();
     void ChangeCar(CarController* car);
+    // Escape: the open detail panel (of either panel) goes in; false when none was out.
+    bool CloseOpenDetail();
     void HideItem(int index);
 
     void OnGunClick() override;

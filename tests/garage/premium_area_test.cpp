@@ -13,6 +13,7 @@
 #include "engine/ui/ui_factory.h"
 #include "game/flow/string_extensions.h"
 #include "game/game_scenes.h"
+#include "game/flow/game.h"
 #include "garage/garage_logic.h"
 #include "garage/garage_model.h"
 #include "garage/garage_view.h"
@@ -340,6 +341,23 @@ TEST_F(PremiumAreaTest, AnActiveVehicleIdThatNamesNoVehicleIsTheBaseVehicle) {
     PressBuy(0);
     EXPECT_EQ(Progress::game().activeCar, 1);
     EXPECT_TRUE(WaitFor([this] { return Shown(1); }));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PremiumAreaTest, EscapeTakesAnOpenDetailPanelInBeforeItLeavesTheGarage) {
+    StartGarage();
+    OpenPremium();
+    PressShow(1);
+    ASSERT_TRUE(WaitFor([this] { return !view->IsAnimPlaying(); }));
+    model()->OnEscape();
+    // The detail went in; the garage is still there.
+    EXPECT_FALSE(model()->premiumModel()->CloseOpenDetail());
+    EXPECT_NE(Game::CurrentScene(), GameScene::Menu);
+    model()->OnEscape();
+    EXPECT_EQ(Game::CurrentScene(), GameScene::Menu);
 }
 
 }  // namespace
