@@ -36,6 +36,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unistd.h>
 
@@ -142,39 +143,31 @@ Result Race(const Setup& setup, std::uint64_t seed, const fs::path& dataDir, dou
     return r;
 }
 
-// The upgrade levels in the garage's order and the buy press of each.
-struct Upgrade {
-    const char* name;
-    int& (*level)();
-    const std::vector<int> GarageShopData::*prices;
-    void (UpgradesModel::*buy)();
-};
-
-const Upgrade kUpgrades[] = {
-    {"gun", [] () -> int& { return Progress::Player().gunActLev; }, &GarageShopData::gun, &UpgradesModel::OnGunClick},
-    {"armor", [] () -> int& { return Progress::GetCar(0).armorActLev; }, &GarageShopData::armor, &UpgradesModel::OnArmorClick},
-    {"launcher", [] () -> int& { return Progress::GetCar(0).launcherActLev; }, &GarageShopData::launcher,
-     &UpgradesModel::OnLauncherClick},
-    {"recharger", [] () -> int& { return Progress::GetCar(0).rechargerActLev; }, &GarageShopData::recharger,
-     &UpgradesModel::OnRechargerClick},
-    {"ram", [] () -> int& { return Progress::GetCar(0).ramActLev; }, &GarageShopData::ram, &UpgradesModel::OnRamClick},
-};
-
-// The cheapest upgrade below its top that the coins pay for; null when none.
-const Upgrade* CheapestUseful(const GarageShopData& shop) {
-    const Upgrade* best = nullptr;
+// The cheapest upgrade below its top that the coins pay for, by the garage's own prices;
+// nothing when none.
+std::optional<UpgradesModel::UpgType> CheapestUseful(UpgradesModel& upgrades) {
+    std::optional<UpgradesModel::UpgType> best;
     int bestPrice = 0;
-    for (const Upgrade& u : kUpgrades) {
-        const int level = u.level();
-        if (level >= 5) continue;
-        const int price = GarageShopData::PriceAt(shop.*u.prices, level);
+    for (UpgradesModel::UpgType type : UpgradesModel::kSlots) {
+        const int price = upgrades.NextPrice(type);
         if (!GarageShopData::ForSale(price) || price > Progress::game().currency) continue;
         if (!best || price < bestPrice) {
-            best = &u;
+            best = type;
             bestPrice = price;
         }
     }
     return best;
+}
+
+const char* NameOf(UpgradesModel::UpgType type) {
+    switch (type) {
+        case UpgradesModel::UpgType::gun: return "gun";
+        case UpgradesModel::UpgType::armor: return "armor";
+        case UpgradesModel::UpgType::launcher: return "launcher";
+        case UpgradesModel::UpgType::recharger: return "recharger";
+        case UpgradesModel::UpgType::ram: return "ram";
+    }
+    return "";
 }
 
 bool RunUntil(engine::Engine& engine, long frames, const std::function<bool()>& done) {
@@ -222,16 +215,15 @@ void Career(int races, std::uint64_t seed, const fs::path& dataDir, double limit
             return garage && garage->upgradesModel() && !garage->upgradesModel()->IsAnimPlaying();
         });
         std::string bought;
-        const GarageShopData shop = GarageLogic::GetShopData();
-        while (garage && garage->upgradesModel()) {
-            const Upgrade* next = CheapestUseful(shop);
+        while (UpgradesModel* upgrades = garage ? garage->upgradesModel() : nullptr) {
+            const std::optional<UpgradesModel::UpgType> next = CheapestUseful(*upgrades);
             if (!next) break;
-            const int before = next->level();
-            (garage->upgradesModel()->*next->buy)();
-            if (next->level() == before) break;
+            const int before = upgrades->LevelOf(*next);
+            upgrades->Buy(*next);
+            if (upgrades->LevelOf(*next) == before) break;
+            bought += fmt::format("{}{} {}", bought.empty() ? "" : ", ", NameOf(*next), before + 1);
             // A player's next click comes a moment later; the garage takes one buy per click.
             RunUntil(engine, 45, [] { return false; });
-            bought += fmt::format("{}{} {}", bought.empty() ? "" : ", ", next->name, next->level());
         }
         const auto& car = Progress::GetCar(0);
         fmt::print("{:>4} {:>9.0f} {:>6} {:>7}  {:<34} {:>5} {:<6}  {}/{}/{}/{}/{}\n", raceNumber, distance, coins,

@@ -53,6 +53,15 @@ public:
     bool CloseOpenDetail();
     void HideItem(int index);
 
+    // What a buy press of that upgrade does, with every guard of a press.
+    void Buy(UpgType type);
+    int LevelOf(UpgType type) { return Level(type); }
+    // The price of the upgrade's next level; kNoPrice at the top or when nothing can be sold.
+    int NextPrice(UpgType type) {
+        const int level = Level(type);
+        return level >= kMaxLevel ? GarageShopData::kNoPrice : Price(type, level);
+    }
+
     void OnGunClick() override;
     void OnArmorClick() override;
     void OnLauncherClick() override;
@@ -65,7 +74,6 @@ private:
     int& Level(UpgType type);
     // The price of the next level; kNoPrice when the table lacks it or the data has nothing to sell.
     int Price(UpgType type, int level) const;
-    void Buy(UpgType type);
     void SetUpgradePrice(UpgType type, int level);
     void SetProgress(UpgType type, int level);
     void ChangeLook(UpgType type, int level);
