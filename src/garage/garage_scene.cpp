@@ -224,6 +224,7 @@ void BuildGarage(engine::Scene&) {
     GameObject* fuelCounter = BuildGarageButtons(root, *view);
 
     auto* logic = GameObject::Create("GarageLogic")->AddComponent<GarageLogic>();
+    view->_garageLogic = logic;
     TutorialGarage* tour = BuildTutorialGarage(root);
     logic->_preloader = CreateLoadingOverlay(root);
     tour->preloader = logic->_preloader;

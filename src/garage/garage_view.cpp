@@ -47,7 +47,8 @@ void GarageView::Init(IGarageController& controller) {
 }
 
 void GarageView::OnEscape() {
-    if (auto* model = dynamic_cast<GarageModel*>(_controller)) model->OnEscape();
+    GarageLogic* logic = _garageLogic.Get();
+    if (GarageModel* model = logic ? logic->garageModel() : nullptr) model->OnEscape();
 }
 
 void GarageView::SetCurrencyText(int value) { ShowNumber(_currencyText.Get(), value, _shownCurrency); }
@@ -112,7 +113,7 @@ engine::Routine GarageView::MoveCamera(engine::Vec3 position, float size, bool c
 }
 
 void GarageView::ShowConnectionWindow(bool isConnected) {
-    if (GarageLogic* logic = engine::FindObjectOfType<GarageLogic>()) logic->ShowConnectionDialog(isConnected);
+    if (GarageLogic* logic = _garageLogic.Get()) logic->ShowConnectionDialog(isConnected);
 }
 
 void GarageView::OnEnable() {

@@ -18,6 +18,7 @@ class GameObject;
 class Text;
 }  // namespace engine
 
+class GarageLogic;
 class ICustomizationView;
 class IPremiumView;
 class IUpgradesView;
@@ -37,6 +38,8 @@ public:
     engine::Ref<engine::GameObject> _infinityImage, _candyBadge, _mailMarker;
     std::vector<engine::Ref<engine::GameObject>> _btnPointerList;
     engine::Ref<engine::Camera> _camera;
+    // Opens the windows the view is asked for, and holds the model Escape goes to.
+    engine::Ref<GarageLogic> _garageLogic;
     engine::Ref<engine::Canvas> _canvas;
     engine::Vec3 _startCameraPos;
     float _startCameraSize = 12;

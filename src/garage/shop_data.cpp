@@ -17,7 +17,5 @@ void GarageShopData::ReportMissing(std::string_view resourceName) const {
         if (!missing.empty())
             engine::Log::Error("Garage: \"{}\" has no price of \"{}\" at {}; not for sale", resourceName, name, missing);
     };
-    // A visitor that only reads: the field list stays in one place.
-    auto& self = const_cast<GarageShopData&>(*this);
-    self.Visit(check);
+    Fields(*this, check);
 }

@@ -24,16 +24,21 @@ struct GarageShopData {
 
     template <class V>
     void Visit(V& v) {
-        v("armor", armor);
-        v("launcher", launcher);
-        v("recharger", recharger);
-        v("ram", ram);
-        v("gun", gun);
-        v("hat", hat);
-        v("jacket", jacket);
-        v("strap", strap);
-        v("pants", pants);
-        v("shoes", shoes);
+        Fields(*this, v);
+    }
+    // The one field list, for a table that is read (const) as for one that is filled.
+    template <class Self, class V>
+    static void Fields(Self& self, V& v) {
+        v("armor", self.armor);
+        v("launcher", self.launcher);
+        v("recharger", self.recharger);
+        v("ram", self.ram);
+        v("gun", self.gun);
+        v("hat", self.hat);
+        v("jacket", self.jacket);
+        v("strap", self.strap);
+        v("pants", self.pants);
+        v("shoes", self.shoes);
     }
 
     // The price at `index` of `prices`; kNoPrice when the table does not give it.
