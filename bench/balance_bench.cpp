@@ -183,8 +183,8 @@ void Career(int races, std::uint64_t seed, const fs::path& dataDir, double limit
     engine::Engine& engine = *game;
     const long raceFrames = static_cast<long>(limitMinutes * 60 / kFrame);
 
-    fmt::print("{:>4} {:>9} {:>6} {:>7}  {:<34} {:>5} {:<6}  {}\n", "race", "distance", "coins", "wallet",
-               "bought after it", "boss", "won", "gun/armor/launcher/recharger/ram");
+    fmt::print("{:>4} {:>9} {:>6} {:>7}  {:<34} {:>5} {:<6}  {:<14}  {}\n", "race", "distance", "coins", "wallet",
+               "bought after it", "boss", "won", "gun/arm/la/re/ram", "boss fights");
     engine.scenes().LoadScene("Menu");
     // The menu's Play once the menu has set itself up: the lesson race.
     RunUntil(engine, 600, [] { return Game::currentState() == gameState::Menu && PressNamedButton("Play"); });
@@ -194,18 +194,37 @@ void Career(int races, std::uint64_t seed, const fs::path& dataDir, double limit
         RaceLogic* race = nullptr;
         float distance = 0;
         int coins = 0;
+        // Each boss encounter of the race: its number and how long it was fought, or where it
+        // killed the driver.
+        std::string fights;
+        const auto note = [&fights](const std::string& text) { fights += (fights.empty() ? "" : " ") + text; };
+        long fightFrames = -1;
+        int encounter = Progress::game().bossLevel;
         RunUntil(engine, raceFrames, [&] {
             race = RaceLogic::instance();
             if (!race) return false;
             distance = std::max(distance, race->LevelDistance());
             coins = std::max(coins, race->allCoins());
-            if (race->isMainBoss) race->onFire();
-            return race->playerDead || Progress::game().tripIsEnded;
+            if (race->isMainBoss) {
+                race->onFire();
+                if (fightFrames < 0) encounter = Progress::game().bossLevel;
+                ++fightFrames;
+            } else if (fightFrames >= 0) {
+                note(fmt::format("{}:{:.0f}s", encounter + 1, fightFrames * kFrame));
+                fightFrames = -1;
+            }
+            const bool over = race->playerDead || Progress::game().tripIsEnded;
+            if (over && fightFrames >= 0)
+                note(fmt::format("{}:{}", encounter + 1,
+                                 race->playerDead ? fmt::format("lost after {:.0f}s", fightFrames * kFrame) : "won"));
+            return over;
         });
         const bool won = Progress::game().tripIsEnded;
         // Home from the result window, once the revive offer is over and the coins are counted.
         // A race the bot cannot finish (held at the main boss) is left through the pause panel.
         const bool timedOut = !won && !(race && race->playerDead);
+        if (timedOut && race && race->Driver())
+            note("held in " + PatternAt(race->Driver()->transform().position().x));
         if (timedOut) RunUntil(engine, 600, [] { return PressNamedButton("Pause"); });
         if (!won) RunUntil(engine, 7200, [] { return PressNamedButton("Home"); });
         GarageModel* garage = nullptr;
@@ -226,10 +245,12 @@ void Career(int races, std::uint64_t seed, const fs::path& dataDir, double limit
             RunUntil(engine, 45, [] { return false; });
         }
         const auto& car = Progress::GetCar(0);
-        fmt::print("{:>4} {:>9.0f} {:>6} {:>7}  {:<34} {:>5} {:<6}  {}/{}/{}/{}/{}\n", raceNumber, distance, coins,
+        fmt::print("{:>4} {:>9.0f} {:>6} {:>7}  {:<34} {:>5} {:<6}  {:<14}  {}\n", raceNumber, distance, coins,
                    Progress::game().currency, bought.empty() ? "-" : bought, Progress::game().bossLevel + 1,
-                   won ? "yes" : timedOut ? "held" : "", Progress::Player().gunActLev, car.armorActLev, car.launcherActLev,
-                   car.rechargerActLev, car.ramActLev);
+                   won ? "yes" : timedOut ? "held" : "",
+                   fmt::format("{}/{}/{}/{}/{}", Progress::Player().gunActLev, car.armorActLev, car.launcherActLev,
+                               car.rechargerActLev, car.ramActLev),
+                   fights.empty() ? "-" : fights);
         std::fflush(stdout);
         if (won || !garage) break;
         garage->OnGoClick();

@@ -38,6 +38,15 @@ float Speed() {
     return 0;
 }
 
+bool LessonHintShown() {
+    const TutorialGUI* hints = TutorialGUI::instance();
+    if (!hints) return false;
+    const auto shown = [](const engine::Ref<engine::GameObject>& hint) {
+        return hint.IsValid() && hint->activeInHierarchy();
+    };
+    return shown(hints->jump) || shown(hints->shoot);
+}
+
 }  // namespace
 
 void RaceAutoplay::Awake() {
@@ -80,15 +89,17 @@ void RaceAutoplay::Update() {
     if (Game::currentState() != gameState::Race) return;
     if (TakeRevive()) return;
 
-    // The first race's hints wait for a press of each button.
-    const bool lesson = TutorialGUI::instance() != nullptr;
+    // The first race's hints wait for a press of each button; later races keep the hints'
+    // holder, with nothing shown.
+    const bool lesson = LessonHintShown();
     ++sinceJump_;
     // Held up by something it did not see coming, it jumps as a player would.
     stuckFrames_ = Speed() < kStuckSpeed ? stuckFrames_ + 1 : 0;
-    if (sinceJump_ >= kJumpPause && (lesson || stuckFrames_ > kJumpPause || WantsJump())) {
+    if (sinceJump_ >= kJumpPause && (lesson || stuckFrames_ > kStuckFrames || WantsJump())) {
         input.SetKey(Key::Space, true);
         jumpDown_ = true;
         sinceJump_ = 0;
+        stuckFrames_ = 0;
     }
 
     // Fire goes down once per press; let go briefly now and then so that the car fires again.

@@ -20,8 +20,11 @@ public:
     // Frames between two jumps, and how long fire is held before it is pressed again.
     static constexpr int kJumpPause = 40;
     static constexpr int kFireHold = 20;
-    // Slower than this, units per second, the car counts as held up.
+    // Slower than this, units per second, the car counts as held up; held up this many frames,
+    // it jumps once, and again only after as long again: a car slowed on a steep climb needs its
+    // wheels on the ground to get up, and hopping in place would keep it there.
     static constexpr float kStuckSpeed = 1;
+    static constexpr int kStuckFrames = 120;
     // Frames between two presses on the booster panel, about a player's pace.
     static constexpr int kPanelPause = 12;
 

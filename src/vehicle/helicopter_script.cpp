@@ -12,14 +12,13 @@
 
 namespace {
 
-constexpr float kLookAhead = 100;
 constexpr float kRayLength = 100;
 
 }  // namespace
 
 void HelicopterScript::PlaceOnGround() {
     const engine::Vec3 at = transform().position();
-    transform().SetPosition({at.x, GroundHeightAt({at.x + kLookAhead, at.y}, kRayLength, ground_), 0});
+    transform().SetPosition({at.x, GroundHeightAt({at.x + kDropAhead, at.y}, kRayLength, ground_), 0});
 }
 
 void HelicopterScript::Awake() { ground_ = engine::Physics2D::GetMask({"Ground"}); }

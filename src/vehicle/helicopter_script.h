@@ -15,6 +15,8 @@ public:
     static constexpr const char* kFlightClip = "Fly";
     static constexpr float kDropTime = 1.5f;
     static constexpr float kFlightTime = 3.5f;
+    // How far ahead of where it was called it sets the car down, on the ground found there.
+    static constexpr float kDropAhead = 100;
 
     engine::Ref<engine::GameObject> CarStorage;
     // The race's car unless told otherwise.

@@ -252,13 +252,15 @@ GameObject* BarObject() {
     return go;
 }
 
-// The helicopter stands where it was set down on the ground; its flight moves the frame above
-// that point, low enough at the drop that the tallest vehicle is let go just over its wheels.
+// The helicopter stands where it was called, at the height of the ground ahead; its frame flies
+// over that ground, where the driver running on meets the car, low enough at the drop that the
+// tallest vehicle is let go just over its wheels.
 GameObject* HelicopterObject() {
     constexpr float kScale = kCarScale;
     constexpr float kDropHeight = 7;
     auto* go = GameObject::Create(HelicopterScript::kTemplateName);
     auto* frame = GameObject::Create("Frame", go);
+    frame->transform().SetLocalPosition({HelicopterScript::kDropAhead, 20, 0});
     Look(frame, "Body", "helicopter", {0, 1.3f * kScale}, 10, {kScale, kScale})->SetSortingLayerName("Foreground");
     auto* storage = GameObject::Create("CarStorage", frame);
     storage->transform().SetLocalPosition({0, -0.6f * kScale, 0});
