@@ -13,6 +13,10 @@
 //                                             menu and garage: after each race the bot buys
 //                                             upgrades in the garage, the cheapest useful one
 //                                             first, while its coins last; one row per race
+//   balance_bench --fights [--seed S]         each boss encounter met with every upgrade level:
+//                                             the car is kept whole on the way, so that the fight
+//                                             alone tells; the seconds it took to win, or how long
+//                                             the car lasted
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/prefs/preferences.h"
@@ -25,6 +29,9 @@
 #include "garage/garage_model.h"
 #include "garage/upgrades_model.h"
 #include "race/race_logic.h"
+#include "combat/boss_controller.h"
+#include "vehicle/barrel.h"
+#include "vehicle/car_controller.h"
 #include "ui/press_button.h"
 
 #include <fmt/format.h>
@@ -258,13 +265,65 @@ void Career(int races, std::uint64_t seed, const fs::path& dataDir, double limit
     engine.Shutdown();
 }
 
+
+// One boss encounter with every piece at one level: the car is repaired on the way there, so
+// that only the fight itself decides.
+std::string Fight(int level, int encounter, std::uint64_t seed, const fs::path& dataDir, double limitMinutes) {
+    const std::unique_ptr<engine::Engine> game = FreshGame(seed, dataDir);
+    engine::Engine& engine = *game;
+    Prepare({0, "", level, level, level - 1});
+    Progress::game().bossLevel = encounter;
+    Progress::Save();
+    Game::LoadLevel(GameScene::Trip);
+    const long frames = static_cast<long>(limitMinutes * 60 / kFrame);
+    long fought = 0;
+    std::string result = "never met";
+    for (long frame = 0; frame < frames; ++frame) {
+        engine.RunFrame();
+        RaceLogic* race = RaceLogic::instance();
+        if (!race) continue;
+        CarController* car = race->car.Get();
+        if (race->isMainBoss) {
+            race->onFire();
+            ++fought;
+        } else if (car && race->playerIsInCar) {
+            Barrel& health = car->HealthModule()._Barrel();
+            health.Value(health.MaxValue);
+        }
+        const bool passed = Progress::game().bossLevel > encounter || Progress::game().tripIsEnded;
+        if (passed && !race->isMainBoss && fought > 0) {
+            result = fmt::format("{:.0f}s", fought * kFrame);
+            break;
+        }
+        if (race->playerDead) {
+            result = fought > 0 ? fmt::format("lost {:.0f}s", fought * kFrame) : "died before";
+            break;
+        }
+    }
+    engine.Shutdown();
+    return result;
+}
+
+void Fights(std::uint64_t seed, const fs::path& dataDir, double limitMinutes) {
+    fmt::print("{:<7}{:>12}{:>12}{:>12}{:>12}\n", "level", "boss 1", "boss 2", "boss 3", "main boss");
+    for (int level = 0; level <= 5; ++level) {
+        fmt::print("{:<7}", level);
+        for (int encounter = 0; encounter <= BossController::kLastStep; ++encounter)
+            fmt::print("{:>12}", Fight(level, encounter, seed, dataDir, limitMinutes));
+        fmt::print("\n");
+        std::fflush(stdout);
+    }
+}
 }  // namespace
 
 int main(int argc, char** argv) {
     double minutes = 25;
     int seeds = 3;
     int career = 0;
+    bool fights = false;
     std::uint64_t seed = 7;
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--fights") == 0) fights = true;
     for (int i = 1; i + 1 < argc; ++i) {
         if (std::strcmp(argv[i], "--minutes") == 0) minutes = std::atof(argv[i + 1]);
         if (std::strcmp(argv[i], "--seeds") == 0) seeds = std::max(1, std::atoi(argv[i + 1]));
@@ -274,6 +333,11 @@ int main(int argc, char** argv) {
     RunOptions::current().autoplay = true;
     RunOptions::current().headless = true;
     const fs::path dataDir = fs::temp_directory_path() / fmt::format("dustrun-balance-{}", ::getpid());
+    if (fights) {
+        Fights(seed, dataDir, minutes);
+        fs::remove_all(dataDir);
+        return 0;
+    }
     if (career > 0) {
         Career(career, seed, dataDir, minutes);
         fs::remove_all(dataDir);

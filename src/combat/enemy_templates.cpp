@@ -15,6 +15,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "level/object_type.h"
 
+#include <array>
 #include <string_view>
 
 namespace {
@@ -218,6 +219,11 @@ engine::AnimationClip IdleClip(int step) {
 constexpr Vec2 kBossHull{5.0f, 4.4f};
 constexpr Vec2 kStagePartSize{1.6f, 4.4f};
 
+// The encounters gate the campaign: the first is a lesson that any car wins; each later one
+// outlasts a car a level of upgrades short of it, while its guns wear that car down.
+constexpr std::array<float, 3> kStagePartHealth{800, 2000, 4500};
+constexpr float kMainBossHealth = 6000;
+
 // A stage part: a boss-type piece with its own guns, destroyed to end an encounter. It hangs in
 // front of the hull, so shots from behind the boss meet it first.
 EnemyController* BuildStagePart(GameObject* boss, int step, std::vector<GunDef> guns, Vec2 at) {
@@ -229,7 +235,7 @@ EnemyController* BuildStagePart(GameObject* boss, int step, std::vector<GunDef> 
     enemy->Type = EnemyType::bossEnemy;
     enemy->BossLevel = step + 1;
     enemy->Price = 100 + 50 * step;
-    enemy->maxHealth = enemy->Health = 200.0f + 150.0f * static_cast<float>(step);
+    enemy->maxHealth = enemy->Health = kStagePartHealth[static_cast<std::size_t>(step)];
     enemy->Damage = 50;
     enemy->DestroySound = A::OnDestroyBoss;
     auto* box = part->AddComponent<engine::BoxCollider2D>();
@@ -250,7 +256,7 @@ GameObject* BuildBoss() {
     boss->Type = EnemyType::bossEnemy;
     boss->BossLevel = 4;
     boss->Price = 500;
-    boss->maxHealth = boss->Health = 1500;
+    boss->maxHealth = boss->Health = kMainBossHealth;
     boss->Damage = 100;
     boss->DestroySound = A::OnDestroyBoss;
     auto* body = go->AddComponent<engine::Rigidbody2D>();
@@ -261,9 +267,11 @@ GameObject* BuildBoss() {
 
     auto* hover = GameObject::Create("Hover", go);
     std::vector<std::string> poses;
+    GameObject* lastLook = nullptr;
     for (int n = 0; n <= BossController::kLastStep; ++n) {
         poses.push_back("Pose_" + std::to_string(n));
-        Sprite(hover, poses.back().c_str(), "boss_hull_" + std::to_string(n), {0, 0}, 1)->SetActive(n == 0);
+        lastLook = Sprite(hover, poses.back().c_str(), "boss_hull_" + std::to_string(n), {0, 0}, 1);
+        lastLook->SetActive(n == 0);
     }
     GameObject* shield = Sprite(hover, "Shield", "boss_shield", {0, 0}, 6);
     shield->SetActive(false);
@@ -281,6 +289,14 @@ GameObject* BuildBoss() {
     boss->Steps = {BuildStagePart(hover, 0, {mines}, {front, -1.4f}),
                    BuildStagePart(hover, 1, {cannon}, {front, 1.3f}),
                    BuildStagePart(hover, 2, {cannon, mines}, {front, -1.2f})};
+    // Stripped of its parts, the boss fires from its own hull: these guns stand on the last
+    // stage's look, shown only then.
+    GunDef hullCannon = cannon;
+    hullCannon.at = {front, 0.9f};
+    GunDef hullMines = mines;
+    hullMines.at = {front, -1.0f};
+    AddGun(lastLook, hullCannon, 0);
+    AddGun(lastLook, hullMines, 1);
 
     auto* skin = go->AddComponent<engine::Animation>();
     skin->AddClip(SkinClip(poses));

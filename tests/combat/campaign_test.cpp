@@ -22,6 +22,7 @@ constexpr const char* kPickUps = "Pattern_Test_pickups";
 constexpr float kPatternLength = 200;
 // A race gives up on the boss after this long.
 constexpr double kRunLimit = 240;
+constexpr float kArmour = 2000;
 
 // What one race showed.
 struct RunRecord {
@@ -52,6 +53,10 @@ protected:
         BuildLevel();
         // A flying kill away from the triple-rocket booster.
         Progress::game().FlyingEnemyesKilled = 20;
+        // Each later encounter outlasts a car short of upgrades; this one has them all.
+        Progress::CarUpgrades& car = Progress::GetCar(0);
+        car.armorActLev = car.launcherActLev = car.rechargerActLev = car.ramActLev = 5;
+        Progress::Player().gunActLev = 5;
     }
 
     void BuildLevel() {
@@ -105,6 +110,8 @@ protected:
         StartRun();
         RaceLogic* race = Race();
         if (!race) return record;
+        // Armoured beyond any upgrade: the boss's flow is under test here, not the balance.
+        race->car->HealthModule().UpdateModuleValue(kArmour);
         auto& statistics = Progress::statistics();
         const int killsBefore = statistics.rocketsKill + statistics.gunKills;
         const int brokenBefore = statistics.obstaclesDestroyed;
