@@ -17,22 +17,27 @@
 #include <chrono>
 #include <iostream>
 #include <memory>
+#include <cstdio>
 #include <random>
 
 namespace {
 
-// A screenshot is taken at this size after this many frames, when the scene has settled.
-constexpr int kScreenshotWidth = 1280;
-constexpr int kScreenshotHeight = 720;
+// A screenshot is taken after this many frames, when the scene has settled.
 constexpr long kScreenshotFrames = 90;
+// Outside this a window or a screenshot is no use.
+constexpr int kMinSide = 320;
+constexpr int kMaxSide = 7680;
 constexpr long kScreenshotPressFrames = 6000;
 
 // The window and its event loop, or the offscreen surface of a screenshot; headless runs have none.
 std::unique_ptr<engine::EngineSystem> AttachPlatform(engine::Engine& engine, const RunOptions& options) {
     if (!options.screenshot.empty())
-        return std::make_unique<engine::OffscreenPlatform>(engine, kScreenshotWidth, kScreenshotHeight);
+        return std::make_unique<engine::OffscreenPlatform>(engine, options.width, options.height);
     if (options.headless) return nullptr;
-    return engine::CreateWindowPlatform(engine, engine::WindowOptions{});
+    engine::WindowOptions window;
+    window.width = options.width;
+    window.height = options.height;
+    return engine::CreateWindowPlatform(engine, window);
 }
 
 // What a race had reached when the run stopped; read before the race scene goes.
@@ -72,6 +77,19 @@ void PrintRaceReport(engine::Engine& engine, std::string_view kind, const RaceRu
         race.distanceCoins, race.resultTotal, race.kills, t.frameCount, t.time, seconds);
 }
 
+// "1600x900" into the run's width and height; an error text for CLI11, empty when read.
+std::string ReadSize(const std::string& text, RunOptions& options) {
+    int width = 0, height = 0;
+    char x = 0, rest = 0;
+    if (std::sscanf(text.c_str(), "%d%c%d%c", &width, &x, &height, &rest) != 3 || x != 'x')
+        return "a size is WIDTHxHEIGHT, for example 1600x900";
+    if (width < kMinSide || height < kMinSide || width > kMaxSide || height > kMaxSide)
+        return fmt::format("each side of a size is {} to {} pixels", kMinSide, kMaxSide);
+    options.width = width;
+    options.height = height;
+    return {};
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -85,6 +103,8 @@ int main(int argc, char** argv) {
     app.add_option("--scene", options.scene, "Start in this scene instead of \"Splash\"");
     app.add_option("--data-dir", options.dataDir, "Folder where progress is kept (default: $XDG_DATA_HOME/dustrun)");
     app.add_option("--screenshot", options.screenshot, "Draw one frame of the scene offscreen to this PNG file and exit");
+    app.add_option("--size", "The window's size, and a screenshot's, as WIDTHxHEIGHT (default 1280x720)")
+        ->check([&options](const std::string& text) { return ReadSize(text, options); });
     app.add_option("--location", options.location, "Background of the race, 1 to 5 (default 1, the desert)")
         ->check(CLI::Range(1, 5));
     app.add_option("--race", options.race,

@@ -25,6 +25,7 @@
 #include "garage/tutorial_garage_panels.h"
 #include "garage/upgrades_area.h"
 #include "progress/game_energy.h"
+#include "ui/fit_height.h"
 #include "ui/palette.h"
 #include "ui/tween_rotation.h"
 #include "ui/tween_scale.h"
@@ -52,6 +53,9 @@ constexpr engine::Vec3 kSpawnPoint{kGarageLiftX, kGarageLiftTop + 4.5f, 0};
 constexpr float kSpawnScale = 1.6f;
 constexpr engine::Vec3 kFigureAt{-14, -11, 0};
 constexpr float kFigureScale = 1.6f;
+// Canvas units from the top to below the area tabs, and from the bottom to above GO.
+constexpr float kAreaTop = 130;
+constexpr float kAreaBottom = 160;
 
 engine::Image* Picture(GameObject* parent, std::string name, std::string_view collection, std::string_view sprite,
                        Vec2 anchor, Vec2 position, Vec2 size) {
@@ -132,9 +136,13 @@ GameObject* CreateLoadingOverlay(GameObject* root) {
     return obj;
 }
 
+// Under the area tabs, above GO; on a short canvas (a wide window) the area shrinks to fit between.
 GameObject* AreaRoot(GameObject* canvas, std::string name) {
-    GameObject* root = engine::CreateRect(canvas, std::move(name), {1, 0.5f}, {-20, -10}, {600, 460});
-    engine::RectOf(*root).pivot = {1, 0.5f};
+    GameObject* root = engine::CreateRect(canvas, std::move(name), {1, 1}, {-20, -kAreaTop}, {600, 460});
+    engine::RectOf(*root).pivot = {1, 1};
+    auto* fit = root->AddComponent<FitHeight>();
+    fit->above = kAreaTop;
+    fit->below = kAreaBottom;
     return root;
 }
 

@@ -14,6 +14,9 @@ struct RunOptions {
     std::string scene = "Splash";
     std::string dataDir;
     std::string screenshot;
+    // The window's size, and a screenshot's (--size WxH).
+    int width = 1280;
+    int height = 720;
     bool dumpProgress = false;
     // "campaign" or "endless": play one race from the menu, then stop; empty for a normal run.
     std::string race;
