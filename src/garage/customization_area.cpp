@@ -18,6 +18,7 @@
 #include "progress/config.h"
 #include "progress/player_data.h"
 #include "ui/palette.h"
+#include "ui/widgets.h"
 
 #include <fmt/format.h>
 
@@ -65,31 +66,18 @@ constexpr float kDetailOutX = kItemsLeft - 2 - kDetailSize.x / 2;
 
 engine::Image* Sliced(GameObject* parent, std::string name, std::string_view sprite, Vec2 position, Vec2 size,
                       Color color = Color::White()) {
-    engine::Image* image = engine::CreateImage(parent, std::move(name), "Interface", sprite, kCentre, position, size, color);
-    image->type = engine::ImageType::Sliced;
-    image->border[0] = image->border[1] = image->border[2] = image->border[3] = 60;
-    image->borderScale = 0.5f;
-    return image;
+    return CreatePanel(parent, std::move(name), sprite, kCentre, position, size, 0.5f, color);
 }
 
-// A sprite the art may not hold yet: until it does, nothing is drawn in its place.
 template <typename Sprite>
 engine::Image* Picture(GameObject* parent, std::string name, std::string_view collection, Sprite sprite, Vec2 position,
                        Vec2 size) {
-    engine::Image* image = engine::CreateImage(parent, std::move(name), {}, {}, kCentre, position, size);
-    image->raycastTarget = false;
-    image->preserveAspect = true;
-    image->SetSprite(collection, sprite);
-    if (!image->sprite()) image->SetEnabled(false);
-    return image;
+    return CreatePicture(parent, std::move(name), collection, sprite, kCentre, position, size);
 }
 
 engine::Text* Label(GameObject* parent, std::string name, std::string_view text, float size, Vec2 position, Vec2 box,
                     Color color = kInk) {
-    engine::Text* label = engine::CreateText(parent, std::move(name), text, size, kCentre, position, box, color);
-    label->alignment = engine::TextAnchor::MiddleCenter;
-    label->wrap = false;
-    return label;
+    return CreateLabel(parent, std::move(name), text, size, kCentre, position, box, engine::TextAnchor::MiddleCenter, color);
 }
 
 // A button whose hit area is its child "Image" (the face the looks colour).

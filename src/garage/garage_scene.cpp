@@ -29,6 +29,7 @@
 #include "ui/palette.h"
 #include "ui/tween_rotation.h"
 #include "ui/tween_scale.h"
+#include "ui/widgets.h"
 
 #include <string>
 
@@ -57,20 +58,9 @@ constexpr float kFigureScale = 1.6f;
 constexpr float kAreaTop = 130;
 constexpr float kAreaBottom = 160;
 
-engine::Image* Picture(GameObject* parent, std::string name, std::string_view collection, std::string_view sprite,
-                       Vec2 anchor, Vec2 position, Vec2 size) {
-    engine::Image* image = engine::CreateImage(parent, std::move(name), collection, sprite, anchor, position, size);
-    image->raycastTarget = false;
-    image->preserveAspect = true;
-    return image;
-}
-
 engine::Text* Label(GameObject* parent, std::string name, std::string_view text, float size, Vec2 anchor, Vec2 position,
                     Vec2 box, Color color = kInk) {
-    engine::Text* label = engine::CreateText(parent, std::move(name), text, size, anchor, position, box, color);
-    label->alignment = engine::TextAnchor::MiddleCenter;
-    label->wrap = false;
-    return label;
+    return CreateLabel(parent, std::move(name), text, size, anchor, position, box, engine::TextAnchor::MiddleCenter, color);
 }
 
 // A round button with an icon and, under it, a caption.
@@ -79,7 +69,7 @@ engine::Button* IconButton(GameObject* parent, std::string name, std::string_vie
     engine::Image* face = engine::CreateImage(parent, std::move(name), "HUD", "btn_round", anchor, position, {size, size});
     auto* button = face->gameObject().AddComponent<engine::Button>();
     button->targetGraphic = face;
-    Picture(&face->gameObject(), "Icon", "Garage", icon, {0.5f, 0.5f}, {-2, 2}, {size * 0.6f, size * 0.6f});
+    CreatePicture(&face->gameObject(), "Icon", "Garage", icon, {0.5f, 0.5f}, {-2, 2}, {size * 0.6f, size * 0.6f});
     if (!key.empty()) {
         engine::Text* caption = Label(&face->gameObject(), "Caption", StringExtensions::Localize(key), 20, {0.5f, 0},
                                       {0, -14}, {size + 40, 26}, kCream);
@@ -97,7 +87,7 @@ engine::Text* Counter(GameObject* parent, std::string name, std::string_view ico
     for (float& b : plate->border) b = 28;
     plate->raycastTarget = false;
     GameObject* obj = &plate->gameObject();
-    Picture(obj, "Icon", "HUD", icon, {0, 0.5f}, {34, 0}, {52, 52});
+    CreatePicture(obj, "Icon", "HUD", icon, {0, 0.5f}, {34, 0}, {52, 52});
     engine::Text* value = Label(obj, name == "Fuel" ? "Fuel_counter_text" : name + "Text", "0", 34, {0.5f, 0.5f}, {plus ? -4.0f : 14.0f, 0}, {width - 110, 50});
     if (plus) {
         engine::ButtonParts add = engine::CreateButton(obj, name + "Plus", "+", {1, 0.5f}, {-30, 0}, {50, 50}, kGoGreen);
@@ -116,7 +106,7 @@ engine::Button* AreaTab(GameObject* parent, std::string name, std::string_view i
     pointer->raycastTarget = false;
     pointer->gameObject().SetActive(false);
     view._btnPointerList.push_back(&pointer->gameObject());
-    Picture(obj, "Icon", "Garage", icon, {0, 0.5f}, {36, 2}, {52, 52});
+    CreatePicture(obj, "Icon", "Garage", icon, {0, 0.5f}, {36, 2}, {52, 52});
     tab.label->SetText(StringExtensions::Localize(key));
     tab.label->fontSize = 26;
     tab.label->wrap = false;
@@ -170,7 +160,7 @@ GameObject* BuildGarageButtons(GameObject* root, GarageView& view) {
     view._backButton = IconButton(root, "Back", "icon_back", "", {0, 1}, {60, -56}, 84);
     view._currencyText = Counter(root, "Currency", "coin", {118, -24}, 200, nullptr);
     view._fuelText = Counter(root, "Fuel", "icon_fuel", {332, -24}, 220, &view._addFuelButton, &counters);
-    engine::Image* infinity = Picture(counters, "Infinity", "HUD", "icon_infinity", {0.5f, 0.5f}, {-4, 0}, {80, 44});
+    engine::Image* infinity = CreatePicture(counters, "Infinity", "HUD", "icon_infinity", {0.5f, 0.5f}, {-4, 0}, {80, 44});
     infinity->gameObject().SetActive(false);
     view._infinityImage = &infinity->gameObject();
     GameObject* candies = nullptr;
@@ -187,7 +177,7 @@ GameObject* BuildGarageButtons(GameObject* root, GarageView& view) {
     view._achButton = IconButton(root, "Achievements", "icon_trophy", "ACHIEVEMENTS", {0, 1}, {60, -160}, 76);
     view._scoreButton = IconButton(root, "Leaderboards", "icon_leaderboard", "LEADERS", {0, 1}, {170, -160}, 76);
     view._mailBtn = IconButton(root, "Mail", "icon_mail", "MAIL", {0, 1}, {280, -160}, 76);
-    engine::Image* marker = Picture(&view._mailBtn->gameObject(), "Marker", "HUD", "badge", {1, 1}, {-10, -10}, {30, 30});
+    engine::Image* marker = CreatePicture(&view._mailBtn->gameObject(), "Marker", "HUD", "badge", {1, 1}, {-10, -10}, {30, 30});
     view._mailMarker = &marker->gameObject();
     view._btnFortune = IconButton(root, "Fortune", "icon_wheel", "FORTUNE", {0, 1}, {390, -160}, 76);
     // The wheel is its own scene; without it the button would lead nowhere.
@@ -203,7 +193,7 @@ GameObject* BuildGarageButtons(GameObject* root, GarageView& view) {
     pulse->EndScale = {1.05f, 1.05f, 1};
     pulse->_Time = 0.7f;
     view._goButton = go.button;
-    Picture(go.object, "FuelIcon", "HUD", "icon_fuel", {0.5f, 0}, {-26, -20}, {32, 32});
+    CreatePicture(go.object, "FuelIcon", "HUD", "icon_fuel", {0.5f, 0}, {-26, -20}, {32, 32});
     Label(go.object, "FuelCost", "- " + std::to_string(GameEnergy::instance().energyConfig.eachStart), 26, {0.5f, 0},
           {22, -20}, {80, 32}, kCream);
 

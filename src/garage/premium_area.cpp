@@ -17,6 +17,7 @@
 #include "garage/premium_view.h"
 #include "ui/palette.h"
 #include "ui/tween_rotation.h"
+#include "ui/widgets.h"
 
 #include <cmath>
 #include <string>
@@ -46,29 +47,20 @@ constexpr float kDetailRow = 38;
 constexpr float kDetailFoot = 14;
 constexpr Vec2 kLoadingAt{-205, -150};
 
+// `border`: the drawn width of the panel's corners.
 engine::Image* SlicedPanel(GameObject* parent, std::string name, Vec2 position, Vec2 size, float border) {
-    engine::Image* image = engine::CreateImage(parent, std::move(name), "Interface", "panel", kCentre, position, size);
-    image->type = engine::ImageType::Sliced;
-    image->border[0] = image->border[1] = image->border[2] = image->border[3] = 60;
-    image->borderScale = border / 60;
-    return image;
+    return CreatePanel(parent, std::move(name), "panel", kCentre, position, size, border / 60);
 }
 
 engine::Text* Label(GameObject* parent, std::string name, std::string_view text, float size, Vec2 position, Vec2 box,
                     engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter, Color color = kInk) {
-    engine::Text* label = engine::CreateText(parent, std::move(name), text, size, kCentre, position, box, color);
-    label->alignment = alignment;
-    label->wrap = false;
+    engine::Text* label = CreateLabel(parent, std::move(name), text, size, kCentre, position, box, alignment, color);
     label->bestFit = true;
     return label;
 }
 
-// Not yet drawn pictures draw nothing rather than a white box.
 void Picture(GameObject* parent, std::string_view sprite, Vec2 size) {
-    engine::Image* image = engine::CreateImage(parent, "Picture", kPremiumPictures, sprite, kCentre, {}, size);
-    image->raycastTarget = false;
-    image->preserveAspect = true;
-    if (!image->sprite()) image->SetEnabled(false);
+    CreatePicture(parent, "Picture", kPremiumPictures, sprite, kCentre, {}, size);
 }
 
 std::string Number(float value) { return std::to_string(std::lround(value)); }

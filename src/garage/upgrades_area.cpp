@@ -15,6 +15,7 @@
 #include "garage/upgrade_texts.h"
 #include "garage/upgrades_view.h"
 #include "ui/palette.h"
+#include "ui/widgets.h"
 
 #include <algorithm>
 #include <array>
@@ -64,27 +65,17 @@ const char* IconOf(UpgType type) {
 
 engine::Image* Picture(GameObject* parent, std::string name, std::string_view collection, std::string_view sprite,
                        Vec2 position, Vec2 size) {
-    engine::Image* image = engine::CreateImage(parent, std::move(name), collection, sprite, kCentre, position, size);
-    image->raycastTarget = false;
-    image->preserveAspect = true;
-    return image;
+    return CreatePicture(parent, std::move(name), collection, sprite, kCentre, position, size);
 }
 
-// The cream panel; its corners (60 sprite pixels, the frame and the rounding) at `scale`.
+// The cream panel; its corners (the frame and the rounding) at `scale`.
 engine::Image* Sliced(GameObject* parent, std::string name, float scale) {
-    engine::Image* image = engine::CreateImage(parent, std::move(name), "Interface", "panel", kCentre, {}, {10, 10});
-    image->type = engine::ImageType::Sliced;
-    image->border[0] = image->border[1] = image->border[2] = image->border[3] = 60;
-    image->borderScale = scale;
-    return image;
+    return CreatePanel(parent, std::move(name), "panel", kCentre, {}, {10, 10}, scale);
 }
 
 engine::Text* Label(GameObject* parent, std::string name, float size, Vec2 position, Vec2 box,
                     engine::TextAnchor alignment = engine::TextAnchor::MiddleLeft) {
-    engine::Text* label = engine::CreateText(parent, std::move(name), "", size, kCentre, position, box, kInk);
-    label->alignment = alignment;
-    label->wrap = false;
-    return label;
+    return CreateLabel(parent, std::move(name), "", size, kCentre, position, box, alignment);
 }
 
 // A fixed text in the language of the moment the panel shows.

@@ -18,6 +18,7 @@
 #include "race/tutorial_boosters.h"
 #include "race/tutorial_revive.h"
 #include "ui/palette.h"
+#include "ui/widgets.h"
 
 #include <string>
 
@@ -32,18 +33,12 @@ constexpr Color kCharge{0.97f, 0.77f, 0.19f, 1};
 constexpr Vec2 kCentre{0.5f, 0.5f};
 
 engine::Image* Picture(GameObject* parent, std::string name, std::string_view sprite, Vec2 position, Vec2 size) {
-    engine::Image* image = engine::CreateImage(parent, std::move(name), kHud, sprite, kCentre, position, size);
-    image->raycastTarget = false;
-    image->preserveAspect = true;
-    return image;
+    return CreatePicture(parent, std::move(name), kHud, sprite, kCentre, position, size);
 }
 
 engine::Text* Label(GameObject* parent, std::string name, std::string_view text, float size, Vec2 position, Vec2 box,
                     Color color = kInk) {
-    engine::Text* label = engine::CreateText(parent, std::move(name), text, size, kCentre, position, box, color);
-    label->alignment = engine::TextAnchor::MiddleCenter;
-    label->wrap = false;
-    return label;
+    return CreateLabel(parent, std::move(name), text, size, kCentre, position, box, engine::TextAnchor::MiddleCenter, color);
 }
 
 engine::Button* RoundButton(GameObject* parent, std::string name, std::string_view icon, Vec2 position, float size) {

@@ -23,6 +23,7 @@
 #include "race/i_gui_controlls_button.h"
 #include "race/i_gui_controlls_messenger.h"
 #include "ui/palette.h"
+#include "ui/widgets.h"
 
 #include <string>
 
@@ -45,19 +46,7 @@ constexpr float kPanelButton = 120;
 
 engine::Image* Picture(GameObject* parent, std::string name, std::string_view sprite, Vec2 anchor, Vec2 position,
                        Vec2 size) {
-    engine::Image* image = engine::CreateImage(parent, std::move(name), kHud, sprite, anchor, position, size);
-    image->raycastTarget = false;
-    image->preserveAspect = true;
-    return image;
-}
-
-engine::Text* Label(GameObject* parent, std::string name, std::string_view text, float size, Vec2 anchor,
-                    Vec2 position, Vec2 box, engine::TextAnchor align = engine::TextAnchor::MiddleCenter,
-                    Color color = kInk) {
-    engine::Text* label = engine::CreateText(parent, std::move(name), text, size, anchor, position, box, color);
-    label->alignment = align;
-    label->wrap = false;
-    return label;
+    return CreatePicture(parent, std::move(name), kHud, sprite, anchor, position, size);
 }
 
 GameObject* Stretched(GameObject* parent, std::string name) {
@@ -169,20 +158,20 @@ void BuildTop(GUIView& view, GameObject* top) {
 
     view.endlessProgressPanel = engine::CreateRect(top, "EndlessProgress", kTop, {0, -56}, {420, 90});
     Picture(view.endlessProgressPanel, "Plate", "plate", kCentre, {0, -4}, {330, 104});
-    view.currentScoreText = Label(view.endlessProgressPanel, "CurrentScore", "0", 52, kCentre, {0, 10}, {400, 60});
+    view.currentScoreText = CreateLabel(view.endlessProgressPanel, "CurrentScore", "0", 52, kCentre, {0, 10}, {400, 60});
     Picture(view.endlessProgressPanel, "BestIcon", "marker_best", kCentre, {-70, -34}, {26, 34});
-    view.bestScoreText = Label(view.endlessProgressPanel, "BestScore", "0", 28, kCentre, {20, -34}, {160, 36},
+    view.bestScoreText = CreateLabel(view.endlessProgressPanel, "BestScore", "0", 28, kCentre, {20, -34}, {160, 36},
                                engine::TextAnchor::MiddleLeft);
     view.endlessProgressPanel->SetActive(false);
 
     // Counters sit on plates so they read on every background, the night sky too.
     Picture(top, "CurrencyPlate", "plate", kTopRight, {-250, -58}, {256, 80});
     Picture(top, "Coin", "coin", kTopRight, {-330, -58}, {64, 64});
-    view.currencyText = Label(top, "Currency", "0", 48, kTopRight, {-215, -58}, {160, 64}, engine::TextAnchor::MiddleLeft);
+    view.currencyText = CreateLabel(top, "Currency", "0", 48, kTopRight, {-215, -58}, {160, 64}, engine::TextAnchor::MiddleLeft);
     view.CandyBar = engine::CreateRect(top, "CandyBar", kTopRight, {-290, -124}, {150, 56});
     Picture(view.CandyBar, "Plate", "plate", kCentre, {-4, 0}, {184, 58});
     Picture(view.CandyBar, "Candy", "candy", {0, 0.5f}, {-12, 0}, {52, 52});
-    view.CandyText = Label(view.CandyBar, "CandyText", "0", 36, kCentre, {10, 0}, {100, 50}, engine::TextAnchor::MiddleLeft);
+    view.CandyText = CreateLabel(view.CandyBar, "CandyText", "0", 36, kCentre, {10, 0}, {100, 50}, engine::TextAnchor::MiddleLeft);
     view.CandyBar->SetActive(false);
     view.pauseBtnOff = RoundButton(top, "Pause", "icon_pause", kTopRight, {-72, -70}, 110);
 }
@@ -212,11 +201,11 @@ void BuildPause(GUIView& view, GameObject* root) {
     GameObject* window = Window(root, "PausePanel", {600, 520});
     view.pausePanel = window->parent();
     PopIn(window, "PausePanelShow");
-    Label(window, "Title", StringExtensions::Localize("PAUSE"), 54, kTop, {0, -60}, {500, 70});
-    view.planText = Label(window, "Day", "", 34, kTop, {0, -118}, {500, 44});
+    CreateLabel(window, "Title", StringExtensions::Localize("PAUSE"), 54, kTop, {0, -60}, {500, 70});
+    view.planText = CreateLabel(window, "Day", "", 34, kTop, {0, -118}, {500, 44});
 
     view.fuelBtn = RoundButton(window, "Fuel", "icon_fuel", kCentre, {-150, 50}, 100);
-    view.pauseFuelText = Label(window, "FuelText", "0", 44, kCentre, {-40, 50}, {120, 60}, engine::TextAnchor::MiddleLeft);
+    view.pauseFuelText = CreateLabel(window, "FuelText", "0", 44, kCentre, {-40, 50}, {120, 60}, engine::TextAnchor::MiddleLeft);
     view.infinityIcon = &Picture(window, "Infinity", "icon_infinity", kCentre, {-20, 50}, {100, 60})->gameObject();
 
     auto switchButton = [&](GUIView::SwitchButton& s, std::string name, std::string_view on, std::string_view off,
@@ -237,7 +226,7 @@ void BuildResult(GUIView& view, GameObject* root) {
     GameObject* window = Window(root, "ResultPanel", {720, 640});
     view.resultPanel = window->parent();
     view.panelsAnimList.push_back(PopIn(window, "ResultPanelShow"));
-    view.resultCaption = Label(window, "Caption", "", 50, kTop, {0, -62}, {600, 64});
+    view.resultCaption = CreateLabel(window, "Caption", "", 50, kTop, {0, -62}, {600, 64});
 
     struct Row {
         const char* key;
@@ -250,14 +239,14 @@ void BuildResult(GUIView& view, GameObject* root) {
     };
     float y = -130;
     for (const Row& row : rows) {
-        Label(window, row.key, StringExtensions::Localize(row.key), 32, kTop, {-110, y}, {340, 44}, engine::TextAnchor::MiddleLeft);
-        *row.text = Label(window, std::string(row.key) + " Value", "0", 34, kTop, {170, y}, {160, 44},
+        CreateLabel(window, row.key, StringExtensions::Localize(row.key), 32, kTop, {-110, y}, {340, 44}, engine::TextAnchor::MiddleLeft);
+        *row.text = CreateLabel(window, std::string(row.key) + " Value", "0", 34, kTop, {170, y}, {160, 44},
                           engine::TextAnchor::MiddleRight);
         y -= 48;
     }
-    Label(window, "TOTAL", StringExtensions::Localize("TOTAL"), 40, kTop, {-110, y - 10}, {340, 56}, engine::TextAnchor::MiddleLeft);
+    CreateLabel(window, "TOTAL", StringExtensions::Localize("TOTAL"), 40, kTop, {-110, y - 10}, {340, 56}, engine::TextAnchor::MiddleLeft);
     Picture(window, "Coin", "coin", kTop, {40, y - 10}, {50, 50});
-    view.allPaymentText = Label(window, "Total", "0", 48, kTop, {170, y - 10}, {160, 56}, engine::TextAnchor::MiddleRight);
+    view.allPaymentText = CreateLabel(window, "Total", "0", 48, kTop, {170, y - 10}, {160, 56}, engine::TextAnchor::MiddleRight);
 
     view.distanceSlider = HudBar(window, "DistanceSlider", kCentre, {-20, -150}, {520, 36}, kProgress);
     view.distanceSlider->SetValue(0, false);
@@ -267,10 +256,10 @@ void BuildResult(GUIView& view, GameObject* root) {
 
     view.endlessBest = engine::CreateRect(window, "EndlessBest", kCentre, {0, -150}, {520, 60});
     Picture(view.endlessBest, "BestIcon", "marker_best", kCentre, {-150, 0}, {40, 52});
-    Label(view.endlessBest, "TextBestScore", "0", 44, kCentre, {30, 0}, {320, 60});
+    CreateLabel(view.endlessBest, "TextBestScore", "0", 44, kCentre, {30, 0}, {320, 60});
     view.endlessBest->SetActive(false);
 
-    engine::Text* record = Label(window, "BestResult", StringExtensions::Localize("NEW RECORD!"), 40, kCentre,
+    engine::Text* record = CreateLabel(window, "BestResult", StringExtensions::Localize("NEW RECORD!"), 40, kCentre,
                                  {0, -45}, {500, 52}, engine::TextAnchor::MiddleCenter, kBerserk);
     view.bestResultAnim = &record->gameObject();
     PopIn(view.bestResultAnim, "BestResultShow");

@@ -7,6 +7,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_factory.h"
+#include "ui/widgets.h"
 
 namespace window_widgets {
 
@@ -35,17 +36,12 @@ void PopIn(GameObject* panel) {
 }  // namespace
 
 engine::Image* Picture(GameObject* parent, std::string name, std::string_view sprite, Vec2 position, Vec2 size) {
-    engine::Image* image = engine::CreateImage(parent, std::move(name), kHud, sprite, kCentre, position, size);
-    image->raycastTarget = false;
-    image->preserveAspect = true;
-    return image;
+    return CreatePicture(parent, std::move(name), kHud, sprite, kCentre, position, size);
 }
 
 engine::Text* Label(GameObject* parent, std::string name, std::string_view text, float size, Vec2 position, Vec2 box,
                     engine::TextAnchor align, engine::Color color) {
-    engine::Text* label = engine::CreateText(parent, std::move(name), text, size, kCentre, position, box, color);
-    label->alignment = align;
-    label->wrap = false;
+    engine::Text* label = CreateLabel(parent, std::move(name), text, size, kCentre, position, box, align, color);
     // Russian and Ukrainian run longest: the text shrinks rather than leave its box.
     label->bestFit = true;
     label->minFontSize = size * 0.6f;
