@@ -19,7 +19,23 @@ void BindText(sqlite3_stmt* statement, int index, std::string_view text) {
     sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
 }
 
+std::string Text(sqlite3_stmt* row, int column) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
+    return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(row, column))) : std::string();
+}
+
 }  // namespace
+
+template <typename Row, typename Read>
+std::vector<Row> GameServiceStore::Select(sqlite3_stmt* statement, std::string& error, Read read) {
+    std::vector<Row> rows;
+    if (!db_) return rows;
+    int rc;
+    while ((rc = sqlite3_step(statement)) == SQLITE_ROW) rows.push_back(read(statement));
+    if (rc != SQLITE_DONE) error = Message();
+    sqlite3_reset(statement);
+    return rows;
+}
 
 GameServiceStore::~GameServiceStore() { Close(); }
 
@@ -83,29 +99,15 @@ bool GameServiceStore::Run(sqlite3_stmt* statement, std::string& error) {
 }
 
 std::vector<AchievementUnlock> GameServiceStore::Unlocks(std::string& error) {
-    std::vector<AchievementUnlock> unlocks;
-    if (!db_) return unlocks;
-    int rc;
-    while ((rc = sqlite3_step(selectUnlocks_)) == SQLITE_ROW) {
-        const auto* id = reinterpret_cast<const char*>(sqlite3_column_text(selectUnlocks_, 0));
-        unlocks.push_back({id ? id : "", sqlite3_column_int64(selectUnlocks_, 1)});
-    }
-    if (rc != SQLITE_DONE) error = Message();
-    sqlite3_reset(selectUnlocks_);
-    return unlocks;
+    return Select<AchievementUnlock>(selectUnlocks_, error, [](sqlite3_stmt* row) {
+        return AchievementUnlock{Text(row, 0), sqlite3_column_int64(row, 1)};
+    });
 }
 
 std::vector<BoardPlace> GameServiceStore::Places(std::string& error) {
-    std::vector<BoardPlace> places;
-    if (!db_) return places;
-    int rc;
-    while ((rc = sqlite3_step(selectPlaces_)) == SQLITE_ROW) {
-        const auto* board = reinterpret_cast<const char*>(sqlite3_column_text(selectPlaces_, 0));
-        places.push_back({board ? board : "", {sqlite3_column_int64(selectPlaces_, 1), sqlite3_column_int64(selectPlaces_, 2)}});
-    }
-    if (rc != SQLITE_DONE) error = Message();
-    sqlite3_reset(selectPlaces_);
-    return places;
+    return Select<BoardPlace>(selectPlaces_, error, [](sqlite3_stmt* row) {
+        return BoardPlace{Text(row, 0), {sqlite3_column_int64(row, 1), sqlite3_column_int64(row, 2)}};
+    });
 }
 
 bool GameServiceStore::AddUnlock(const AchievementUnlock& unlock, std::string& error) {

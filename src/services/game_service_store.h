@@ -40,6 +40,9 @@ public:
 
 private:
     bool Run(sqlite3_stmt* statement, std::string& error);
+    // Every row of a statement that takes no values, each made by `read`.
+    template <typename Row, typename Read>
+    std::vector<Row> Select(sqlite3_stmt* statement, std::string& error, Read read);
     std::string Message() const;
 
     sqlite3* db_ = nullptr;
