@@ -8,6 +8,7 @@
 #include "combat/shared/pool_templates.h"
 #include "combat/world_object_templates.h"
 #include "combat/zor_template.h"
+#include "devtools/test_ach_scene.h"
 #include "engine/core/game_object.h"
 #include "game/start_up_scenes.h"
 #include "game/trip_scene.h"
@@ -15,6 +16,7 @@
 #include "garage/windows/garage_window_scenes.h"
 #include "level/parallax_templates.h"
 #include "level/spawner_templates.h"
+#include "meta/game_service_screen/game_service_screen_scene.h"
 #include "race/gui_scene.h"
 #include "services/service_outlets.h"
 #include "vehicle/vehicle_templates.h"
@@ -43,4 +45,6 @@ void RegisterGameScenes() {
     RegisterGuiScene();
     RegisterGarageWindowScenes();
     RegisterGarageScene();
+    RegisterGameServiceScreen();
+    RegisterTestAchScene();
 }

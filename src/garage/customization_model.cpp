@@ -72,9 +72,8 @@ void CustomizationModel::IsSubPanelsOpened(bool value) { _custSubPanelOpen = val
 
 bool CustomizationModel::IsAnimPlaying() const { return _view.IsAnimPlaying(); }
 
-int CustomizationModel::CountSetsOfClothes() const {
+int CustomizationModel::CountSetsOfClothes(const Progress::PlayerUpgrades& p) {
     int fewest = kItems;
-    const Progress::PlayerUpgrades& p = _pPlayerUpgrades;
     for (const auto* owned : {&p.bougthHats, &p.bougthJackets, &p.bougthStraps, &p.bougthPants, &p.bougthShoes})
         fewest = std::min(fewest, static_cast<int>(std::count(owned->begin(), owned->end(), true)));
     return kKinds * fewest;

@@ -32,7 +32,8 @@ public:
     void IsSubPanelsOpened(bool value);
     bool IsAnimPlaying() const;
     // 5 × the smallest number of owned items over the five kinds: the pieces in complete sets.
-    int CountSetsOfClothes() const;
+    int CountSetsOfClothes() const { return CountSetsOfClothes(_pPlayerUpgrades); }
+    static int CountSetsOfClothes(const Progress::PlayerUpgrades& p);
 
     void OnHatsClick() override { OpenKind(CustomType::hats); }
     void OnJacketsClick() override { OpenKind(CustomType::jackets); }

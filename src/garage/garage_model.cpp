@@ -15,12 +15,12 @@
 #include "garage/i_garage_view.h"
 #include "garage/premium_model.h"
 #include "garage/upgrades_model.h"
-#include "meta/achievements/achievements_manager.h"
 #include "meta/achievements/game_center.h"
 #include "progress/game_energy.h"
 #include "services/advert_wrapper.h"
 #include "services/analytics_event.h"
 #include "services/analytics_manager.h"
+#include "services/game_service.h"
 #include "ui/bar.h"
 #include "vehicle/car_controller.h"
 
@@ -351,7 +351,8 @@ void GarageModel::OnBackClick() {
 void GarageModel::OpenGameService(bool achievements) {
     Audio::PlayAction(Audio::Action::OnClick);
     engine::Log::Info(achievements ? "ShowAchievements" : "ShowLeaderBoards");
-    if (!AchievementsManager::isConnected) {
+    // Without network: the local service needs none, an online one may be out of reach.
+    if (!GameService::Current().reachable()) {
         _view->ShowConnectionWindow(false);
         return;
     }

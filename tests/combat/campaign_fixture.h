@@ -28,6 +28,7 @@
 #include "race/race_autoplay.h"
 #include "race/race_logic.h"
 #include "services/game_service.h"
+#include "services/local_game_service.h"
 
 #include <memory>
 #include <string>

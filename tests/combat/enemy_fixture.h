@@ -7,6 +7,7 @@
 #include "combat/enemy_templates.h"
 #include "combat_fixture.h"
 #include "services/game_service.h"
+#include "services/local_game_service.h"
 
 #include <vector>
 

@@ -6,6 +6,7 @@
 #include "level/game_node_object.h"
 #include "progress/progress.h"
 #include "services/game_service.h"
+#include "services/local_game_service.h"
 #include "vehicle/car_controller.h"
 #include "vehicle/vehicle_templates.h"
 #include "world_fixture.h"

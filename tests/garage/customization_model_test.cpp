@@ -3,6 +3,7 @@
 #include "meta/achievements/game_center.h"
 #include "services/analytics_manager.h"
 #include "services/game_service.h"
+#include "services/local_game_service.h"
 
 #include <gtest/gtest.h>
 

@@ -3,6 +3,8 @@
 #include "garage/garage_backdrop.h"
 #include "garage/garage_fixture.h"
 #include "progress/game_energy.h"
+#include "services/game_service.h"
+#include "services/local_game_service.h"
 #include "vehicle/car_controller.h"
 
 #include <gtest/gtest.h>
@@ -130,10 +132,32 @@ TEST_F(GarageTest, AreaButtonsWaitForTheCameraToStop) {
     EXPECT_EQ(view->cameraCalls, std::vector<bool>{true});
 }
 
-TEST_F(GarageTest, TheGameServiceButtonsOfferTheConnectionDialogWhenOffline) {
-    model->OnAchClick();
-    model->OnScoreClick();
-    EXPECT_EQ(view->connection, (std::vector<bool>{false, false}));
+// An online service out of reach.
+class UnreachableService : public LocalGameService {
+public:
+    bool reachable() const override { return false; }
+};
+
+TEST_F(GarageTest, TheGameServiceButtonsOpenTheServiceAndTheConnectionDialogOnlyWhenItIsOutOfReach) {
+    struct Case {
+        bool reachable;
+        std::vector<bool> dialogs;
+    };
+    for (const Case& c : {Case{false, {false, false}}, Case{true, {}}}) {
+        SCOPED_TRACE(c.reachable);
+        UnreachableService offline;
+        LocalGameService local;
+        LocalGameService& service = c.reachable ? local : offline;
+        GameService::Replace(&service);
+        view->connection.clear();
+        model->OnScoreClick();
+        EXPECT_EQ(service.requestedTab() == LocalGameService::Tab::Leaderboards, c.reachable);
+        model->OnAchClick();
+        EXPECT_EQ(view->connection, c.dialogs);
+        // No screen in this test: asking for it is logged.
+        EXPECT_EQ(log_.Contains("no scene \"GameServiceScreen\""), c.reachable);
+        GameService::Replace(nullptr);
+    }
     EXPECT_TRUE(log_.Contains("ShowAchievements"));
     EXPECT_TRUE(log_.Contains("ShowLeaderBoards"));
 }

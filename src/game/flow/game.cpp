@@ -68,7 +68,12 @@ void Game::Start() {
     engine::Engine::Get().time().targetFrameRate = kTargetFrameRate;
 }
 
-void Game::OnAchievementsLoaded() { GameCenter::Instance().CheckTimekiller(Progress::statistics().totalDaysInGame); }
+void Game::OnAchievementsLoaded() {
+    // Nothing else counts the days: the stored total follows the days played, today included.
+    Progress::Statistics& statistics = Progress::statistics();
+    statistics.totalDaysInGame = statistics.getTotalDaysInGame();
+    GameCenter::Instance().CheckTimekiller(statistics.totalDaysInGame);
+}
 
 void Game::OnFbLogged(bool isLogged) {
     if (!isLogged) return;

@@ -12,11 +12,12 @@ public:
     static inline bool isConnected = false;
     static inline bool isAchsLoaded = false;
 
-    // Signing in is not done on the desktop; nothing raises the events by itself.
-    static void Connect() {}
+    // Signs in to the game service; once connected, the achievements count as loaded (the local
+    // service holds them at hand), so both events are raised.
+    static void Connect();
     static void ShowAchievements();
     static void OpenAchievement(std::string_view id);
     static void ExitAccount() {}
-    static void ResetAllAchievements() {}
+    static void ResetAllAchievements();
     static void RegisterAchievement(std::string_view) {}
 };

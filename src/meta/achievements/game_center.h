@@ -13,6 +13,12 @@ public:
         long long threshold;
     };
 
+    // A family by the name its captions are keyed by ("DESTROYER" → "ACH_DESTROYER").
+    struct Family {
+        std::string_view name;
+        std::span<const Achievement> tiers;
+    };
+
     static GameCenter& Instance();
 
     std::array<Achievement, 3> DESTROYER{{{"ach_destroyer_1", 100}, {"ach_destroyer_2", 1000}, {"ach_destroyer_3", 10000}}};
@@ -34,6 +40,14 @@ public:
 
     static constexpr std::string_view LEADERBOARD_HIGHSCORES_ID = "board_highscores";
     static constexpr std::string_view LEADERBOARD_DISTANCE_ID = "board_distance";
+
+    // The twelve families in the order the achievements screen lists them.
+    std::array<Family, 12> Families() const {
+        return {{{"DESTROYER", DESTROYER}, {"JUGGERNAUT", JUGGERNAUT}, {"GUNNER", GUNNER},
+                 {"EXTERMINATOR", EXTERMINATOR}, {"MAGNAT", MAGNAT}, {"EXPLORER", EXPLORER},
+                 {"QUARTERMASTER", QUARTERMASTER}, {"MECHANIC", MECHANIC}, {"DRIVER", DRIVER},
+                 {"TIMEKILLER", TIMEKILLER}, {"IMPREGNABLE", IMPREGNABLE}, {"DUDE", DUDE}}};
+    }
 
     void Init();
     void ShowAchievements();

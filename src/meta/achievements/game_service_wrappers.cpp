@@ -2,6 +2,17 @@
 #include "meta/achievements/score_manager.h"
 #include "services/game_service.h"
 
+void AchievementsManager::Connect() {
+    isConnected = GameService::Current().Connect();
+    ScoreManager::isConnected = isConnected;
+    if (!isConnected) return;
+    OnGPConnected.Raise();
+    isAchsLoaded = true;
+    OnAchievementsLoaded.Raise();
+}
+
+void AchievementsManager::ResetAllAchievements() { GameService::Current().ResetAchievements(); }
+
 void AchievementsManager::ShowAchievements() { GameService::Current().ShowAchievements(); }
 
 void AchievementsManager::OpenAchievement(std::string_view id) { GameService::Current().ReportAchievement(id, 100.0); }
@@ -13,3 +24,5 @@ void ScoreManager::SubmitScore(std::string_view board, long long score) { GameSe
 void ScoreManager::SubmitDistance(std::string_view board, long long distance) {
     GameService::Current().ReportScore(board, distance);
 }
+
+void ScoreManager::ResetScore(std::string_view board) { GameService::Current().ResetBoard(board); }

@@ -11,6 +11,7 @@ public:
     static void ShowLeaderBoardsUI();
     static void SubmitScore(std::string_view board, long long score);
     static void SubmitDistance(std::string_view board, long long distance);
-    static void ResetScore(std::string_view board) { SubmitScore(board, 0); }
-    static void ResetDistance(std::string_view board) { SubmitDistance(board, 0); }
+    // The board starts again (an online board is sent 0).
+    static void ResetScore(std::string_view board);
+    static void ResetDistance(std::string_view board) { ResetScore(board); }
 };

@@ -11,6 +11,7 @@
 #include "progress/progress.h"
 #include "services/android_toast_notification.h"
 #include "services/game_service.h"
+#include "services/local_game_service.h"
 
 #include <string>
 #include <vector>
@@ -181,9 +182,14 @@ TEST_F(GameFlowTest, AchievementsLoadedChecksTheDaysInGame) {
     LocalGameService service;
     GameService::Replace(&service);
     Game::OnStateChange(gameState::Menu);
-    Progress::statistics().totalDaysInGame = 3;
+    // Today is counted as it is checked: two earlier days make the third.
+    Progress::statistics().daysInGame = {"2000.01.01"};
+    AchievementsManager::OnAchievementsLoaded.Raise();
+    EXPECT_FALSE(service.IsUnlocked("ach_timekiller"));
+    Progress::statistics().daysInGame.push_back("2000.01.02");
     AchievementsManager::OnAchievementsLoaded.Raise();
     EXPECT_TRUE(service.IsUnlocked("ach_timekiller"));
+    EXPECT_EQ(Progress::statistics().totalDaysInGame, 3);
     GameService::Replace(nullptr);
 }
 

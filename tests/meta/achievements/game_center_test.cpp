@@ -1,10 +1,13 @@
 #include "engine/engine_fixture.h"
 #include "meta/achievements/game_center.h"
 #include "services/game_service.h"
+#include "services/local_game_service.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
+#include <string>
 
 namespace {
 
@@ -26,6 +29,48 @@ TEST_F(GameCenterTest, FamilyUnlocksEveryTierReachedAndNoMore) {
         GameService::Replace(&fresh);
         center.CheckDestroyer(c.obstacles);
         EXPECT_EQ(static_cast<int>(fresh.unlockedCount()), c.unlocked) << c.obstacles;
+    }
+}
+
+// Every family, every tier: the running total one short of the threshold leaves it locked with
+// only the tiers before it, the threshold itself unlocks it.
+TEST_F(GameCenterTest, EachFamilysTiersUnlockAtTheirThresholdsAndNotBefore) {
+    using Check = std::function<void(long long)>;
+    struct Case {
+        std::string_view family;
+        Check check;
+        long long unit;  // what the check is given per threshold step
+    };
+    const Case cases[] = {
+        {"DESTROYER", [&](long long n) { center.CheckDestroyer(n); }, 1},
+        {"JUGGERNAUT", [&](long long n) { center.CheckJuggernaut(n); }, 1},
+        {"GUNNER", [&](long long n) { center.CheckGunner(n); }, 1},
+        {"EXTERMINATOR", [&](long long n) { center.CheckExterminator(n); }, 1},
+        {"MAGNAT", [&](long long n) { center.CheckMagnat(n); }, 1},
+        {"EXPLORER", [&](long long n) { center.CheckExplorer(n); }, 1},
+        {"QUARTERMASTER", [&](long long n) { center.CheckQuartermaster(n); }, 1},
+        {"MECHANIC", [&](long long n) { center.CheckMechanic(n); }, 1},
+        {"DRIVER", [&](long long n) { center.CheckDriver(n); }, 1000},
+        {"TIMEKILLER", [&](long long n) { center.CheckTimekiller(n); }, 1},
+        {"IMPREGNABLE", [&](long long n) { center.CheckImpregnable(n); }, 1},
+        {"DUDE", [&](long long n) { center.CheckDude(n); }, 1},
+    };
+    const auto families = center.Families();
+    ASSERT_EQ(std::size(cases), families.size());
+    for (std::size_t f = 0; f < families.size(); ++f) {
+        const Case& c = cases[f];
+        ASSERT_EQ(c.family, families[f].name);
+        const auto tiers = families[f].tiers;
+        for (std::size_t tier = 0; tier < tiers.size(); ++tier) {
+            SCOPED_TRACE(std::string(c.family) + " tier " + std::to_string(tier + 1));
+            for (const bool reached : {false, true}) {
+                LocalGameService fresh;
+                GameService::Replace(&fresh);
+                c.check(tiers[tier].threshold * c.unit - (reached ? 0 : 1));
+                for (std::size_t t = 0; t < tiers.size(); ++t)
+                    EXPECT_EQ(fresh.IsUnlocked(tiers[t].id), t < tier || (reached && t == tier)) << "tier " << t + 1;
+            }
+        }
     }
 }
 
