@@ -14,6 +14,9 @@ struct RunOptions {
     std::string scene = "Splash";
     std::string dataDir;
     std::string screenshot;
+    // The offscreen surface of a screenshot (--screenshot-size WxH).
+    int screenshotWidth = 1280;
+    int screenshotHeight = 720;
     bool dumpProgress = false;
     // "campaign" or "endless": play one race from the menu, then stop; empty for a normal run.
     std::string race;
