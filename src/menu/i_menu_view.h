@@ -23,9 +23,7 @@ public:
     virtual void ShowResetDone() = 0;
     virtual void SetLanguage(std::string_view lang) = 0;
     virtual void SetLanguagePanel(bool on) = 0;
-    virtual bool IsLanguagePanelOpen() const = 0;
     virtual void SetConsentWindow(bool on) = 0;
-    virtual bool IsConsentWindowOpen() const = 0;
     // Play was pressed: the button gives way to the loading caption.
     virtual void ShowLoading() = 0;
 };

@@ -115,8 +115,6 @@ void MenuView::ShowConsentButton(bool on) {
     consent.SetAnchoredPosition({kRowSpread, consent.anchoredPosition().y});
 }
 
-bool MenuView::consentButtonShown() const { return _consentBtn->gameObject().activeSelf(); }
-
 void MenuView::Focus(engine::Button* button) {
     if (engine::EventSystem* events = engine::EventSystem::current()) events->focus().SetFocus(*button);
 }
@@ -207,11 +205,7 @@ void MenuView::SetLanguagePanel(bool on) {
         if (kLanguages[i] == current) Focus(_flagBtns[i]);
 }
 
-bool MenuView::IsLanguagePanelOpen() const { return _languagePanel->activeSelf(); }
-
 void MenuView::SetConsentWindow(bool on) { _consentWindow->SetActive(on); }
-
-bool MenuView::IsConsentWindowOpen() const { return _consentWindow->activeSelf(); }
 
 void MenuView::ShowLoading() {
     _playBtn->gameObject().SetActive(false);

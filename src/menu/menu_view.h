@@ -69,8 +69,6 @@ public:
     engine::Text* _resetQuestion = nullptr;
     engine::Text* _versionLabel = nullptr;
     engine::GameObject* _loading = nullptr;
-    engine::GameObject* _cheatBtn = nullptr;
-    engine::GameObject* _creditsArea = nullptr;
     // Every caption with its key, written again when the language changes.
     std::vector<std::pair<engine::Text*, std::string>> _localized;
 
@@ -85,9 +83,7 @@ public:
     void ShowResetDone() override;
     void SetLanguage(std::string_view lang) override;
     void SetLanguagePanel(bool on) override;
-    bool IsLanguagePanelOpen() const override;
     void SetConsentWindow(bool on) override;
-    bool IsConsentWindowOpen() const override;
     void ShowLoading() override;
 
     // A tap on the hidden cheat button.
@@ -99,7 +95,6 @@ public:
     int cheatCounter() const { return cheatCounter_; }
     bool creditsOpen() const { return _creditsOpen; }
     float creditsHeight() const;
-    bool consentButtonShown() const;
 
     void OnEnable() override;
     void Update() override;

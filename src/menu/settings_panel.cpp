@@ -89,13 +89,11 @@ void BuildCreditsContent(GameObject* window, MenuView& view) {
     viewport->gameObject().AddComponent<engine::RectMask>();
     MenuView* target = &view;
     viewport->gameObject().AddComponent<TapArea>()->onDown.Add([target] { target->OnCreditsTouched(); });
-    view._creditsArea = &viewport->gameObject();
     view._creditsText = BuildCreditsText(&viewport->gameObject(), view);
 
     // Nothing shows where it is: the top left corner of the window, over the caption's end.
     engine::Image* cheat = engine::CreateImage(content, "Cheats", "", "", {0, 1}, {20, 35}, {100, 90}, {1, 1, 1, 0});
     cheat->gameObject().AddComponent<TapArea>()->onDown.Add([target] { target->OnCheatTap(); });
-    view._cheatBtn = &cheat->gameObject();
     content->SetActive(false);
 }
 

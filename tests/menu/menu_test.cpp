@@ -126,6 +126,25 @@ TEST_F(MenuTest, EscapeWalksBackOutOfThePanelsBeforeItAsksToQuit) {
     EXPECT_TRUE(quit->isEscape()) << "on the menu itself Escape asks to quit";
 }
 
+TEST_F(MenuTest, ATouchStopsTheCreditsUntilTheyOpenAgain) {
+    OpenMenu();
+    MenuView* menu = view();
+    Press("Settings");
+    Press("Credits");
+    EXPECT_NEAR(menu->creditsHeight(), MenuView::kCreditsStart, 0.01f) << "a frame after the opening";
+    Frames(60);
+    EXPECT_GT(menu->creditsHeight(), MenuView::kCreditsStart);
+    menu->OnCreditsTouched();
+    const float stopped = menu->creditsHeight();
+    Frames(60);
+    EXPECT_FLOAT_EQ(menu->creditsHeight(), stopped);
+    Press("Close");
+    Press("Credits");
+    EXPECT_NEAR(menu->creditsHeight(), MenuView::kCreditsStart, 0.01f) << "opened again: from the start";
+    Frames(60);
+    EXPECT_GT(menu->creditsHeight(), MenuView::kCreditsStart);
+}
+
 TEST_F(MenuTest, TheHiddenButtonAsksForTheConsoleOnceItsTapsPassTheThreshold) {
     int requests = 0;
     engine::Subscription listening = DebugConsoleRequest::OnRequested.Subscribe([&requests] { ++requests; });
