@@ -1,10 +1,8 @@
 #include "game/start_up_scenes.h"
 
-#include "audio/audio.h"
 #include "audio/audio_switches.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
-#include "engine/render/camera.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/focus_scope.h"
@@ -21,46 +19,18 @@
 #include "game/new_logo_scripts.h"
 #include "game/preloader_image.h"
 #include "game/start_up_loader.h"
+#include "menu/menu_scene.h"
 #include "progress/progress.h"
-#include "race/tutorial_logic.h"
 #include "ui/alpha_actor.h"
+#include "ui/desert_backdrop.h"
 #include "ui/palette.h"
 #include "ui/tween_rotation.h"
-#include "ui/tween_scale.h"
 
 #include <string>
 
 namespace {
 
-using engine::Color;
 using engine::GameObject;
-using engine::Vec2;
-
-constexpr Color kSand{0.98f, 0.85f, 0.60f, 1};
-constexpr Color kDusk{0.93f, 0.55f, 0.28f, 1};
-constexpr Color kPlayGreen{0.30f, 0.69f, 0.24f, 1};
-
-void CreateCamera(Color background) {
-    GameObject* camera = GameObject::Create("Main Camera");
-    camera->SetTag("MainCamera");
-    camera->AddComponent<engine::Camera>()->backgroundColor = background;
-}
-
-// Sand below, a dusk band on the horizon: the desert every start-up screen stands on.
-GameObject* CreateBackdrop(engine::Canvas* canvas) {
-    GameObject* root = &canvas->gameObject();
-    engine::Image* sky = engine::CreateImage(root, "Background", "", "", {0.5f, 0.5f}, {}, {100, 100}, kSand);
-    engine::RectOf(sky->gameObject()).Stretch();
-    engine::Image* band = engine::CreateImage(&sky->gameObject(), "Horizon", "", "", {0.5f, 0.0f}, {}, {100, 100}, kDusk);
-    engine::RectTransform& rt = engine::RectOf(band->gameObject());
-    rt.anchorMin = {0, 0};
-    rt.anchorMax = {1, 0.22f};
-    rt.pivot = {0.5f, 0};
-    rt.sizeDelta = {0, 0};
-    band->raycastTarget = false;
-    sky->raycastTarget = false;
-    return &sky->gameObject();
-}
 
 engine::ButtonParts CreateConsentButton(GameObject* parent, const char* name, const char* key, float x) {
     return engine::CreateButton(parent, name, StringExtensions::Localize(key), {0.5f, 0.2f}, {x, 0}, {200, 80}, kCream);
@@ -102,10 +72,10 @@ void BuildAgePicker(GameObject* canvas, AgeController& ages) {
 
 void BuildSplash(engine::Scene&) {
     ApplyStoredAudioSwitches();
-    CreateCamera(kSand);
+    CreateScreenCamera(kSand);
     engine::Canvas* canvas = engine::CreateCanvas("Canvas");
     GameObject* root = &canvas->gameObject();
-    CreateBackdrop(canvas);
+    CreateDesertBackdrop(canvas);
 
     GameObject* loaderObject = GameObject::Create("StartUpLoader");
     auto* loader = loaderObject->AddComponent<StartUpLoader>();
@@ -144,10 +114,10 @@ void BuildSplash(engine::Scene&) {
 }
 
 void BuildPreloader(engine::Scene&) {
-    CreateCamera(kSand);
+    CreateScreenCamera(kSand);
     engine::Canvas* canvas = engine::CreateCanvas("LoaderCanvas", {1280, 720}, 100);
     GameObject* root = &canvas->gameObject();
-    GameObject* backdrop = CreateBackdrop(canvas);
+    GameObject* backdrop = CreateDesertBackdrop(canvas);
     engine::Image* spinner = engine::CreateImage(root, "Spinner", "Interface", "spinner", {0.5f, 0.5f}, {0, 10}, {96, 96});
     spinner->gameObject().AddComponent<TweenRotation>()->Speed = {0, 0, -270};
     engine::Text* caption = engine::CreateText(root, "LoadingText", "", 40, {0.5f, 0.5f}, {0, -80}, {600, 60}, kInk);
@@ -156,60 +126,11 @@ void BuildPreloader(engine::Scene&) {
     picture->loadingText = caption;
 }
 
-// Stands in for the main menu until it exists: the title and a Play button. Play leads to the
-// lesson race the first time, then to the garage.
-class TemporaryMenu : public engine::Component {
-public:
-    engine::Button* play = nullptr;
-    engine::GameObject* loading = nullptr;
-
-    void Start() override {
-        Game::OnStateChange(gameState::Menu);
-        TutorialLogic::InitTutorial();
-        if (play) play->onClick.Add([this] { Play(); });
-    }
-
-private:
-    void Play() {
-        Audio::PlayAction(Audio::Action::OnClick);
-        play->gameObject().SetActive(false);
-        if (loading) loading->SetActive(true);
-        if (TutorialLogic::OnMenuPlayClick()) return;
-        Game::LoadLevel(GameScene::Garage);
-    }
-};
-
-void BuildMenu(engine::Scene&) {
-    ApplyStoredAudioSwitches();
-    CreateCamera(kSand);
-    engine::Canvas* canvas = engine::CreateCanvas("Canvas");
-    GameObject* root = &canvas->gameObject();
-    CreateBackdrop(canvas);
-    engine::Image* title = engine::CreateImage(root, "Title", "Logo", "logo", {0.5f, 1.0f}, {0, -200}, {640, 300});
-    title->preserveAspect = true;
-    title->raycastTarget = false;
-    engine::ButtonParts play = engine::CreateButton(root, "Play", StringExtensions::Localize("PLAY"), {0.5f, 0.0f}, {0, 210},
-                                                    {320, 112}, kPlayGreen);
-    auto* pulse = play.object->AddComponent<TweenScale>();
-    pulse->EndScale = {1.06f, 1.06f, 1};
-    pulse->_Time = 0.6f;
-    play.label->SetColor(kCream);
-    engine::Text* loading = engine::CreateText(root, "Loading", StringExtensions::Localize("LOADING"), 44, {0.5f, 0.0f},
-                                               {0, 210}, {600, 80}, kInk);
-    loading->gameObject().SetActive(false);
-    engine::CreateText(root, "Version", Progress::settings().Version, 22, {1, 0}, {-90, 30}, {160, 40}, kInk);
-    // Escape stays with the quit question.
-    root->AddComponent<engine::FocusScope>()->firstSelected = play.button;
-    auto* menu = GameObject::Create("Menu")->AddComponent<TemporaryMenu>();
-    menu->play = play.button;
-    menu->loading = &loading->gameObject();
-}
-
 }  // namespace
 
 void RegisterStartUpScenes() {
     engine::SceneManager& scenes = engine::Engine::Get().scenes();
     scenes.RegisterScene("Splash", BuildSplash);
     scenes.RegisterScene("Preloader", BuildPreloader);
-    scenes.RegisterScene("Menu", BuildMenu);
+    scenes.RegisterScene("Menu", BuildMenuScene);
 }

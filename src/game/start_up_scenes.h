@@ -1,4 +1,4 @@
-// The scenes of the start: "Splash", the loading scene "Preloader" and the "Menu".
+// The scenes of the start: "Splash", the loading scene "Preloader", and the "Menu" they lead to.
 #pragma once
 
 void RegisterStartUpScenes();

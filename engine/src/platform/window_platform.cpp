@@ -18,12 +18,6 @@
 namespace engine {
 namespace {
 
-constexpr const char* kFullscreenKey = "Fullscreen";
-
-}  // namespace
-
-namespace {
-
 class WindowPlatform final : public EngineSystem {
 public:
     WindowPlatform(Engine& engine, SDL_Window* window, SDL_Renderer* renderer)
@@ -106,7 +100,7 @@ private:
         const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
         SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
         // Remembered for the next start.
-        Preferences().SetInt(kFullscreenKey, full ? 0 : 1);
+        Preferences().SetInt(kFullscreenPreferenceKey, full ? 0 : 1);
     }
 
     static int MouseButton(Uint8 sdlButton) {
@@ -254,7 +248,7 @@ std::unique_ptr<EngineSystem> CreateWindowPlatform(Engine& engine, const WindowO
         return nullptr;
     }
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (options.fullscreen || Preferences().GetInt(kFullscreenKey, 0) != 0) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (options.fullscreen || Preferences().GetInt(kFullscreenPreferenceKey, 0) != 0) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                           options.width, options.height, flags);
     if (!window) {

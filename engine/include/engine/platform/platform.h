@@ -20,6 +20,10 @@ struct WindowOptions {
     bool fullscreen = false;  // borderless desktop fullscreen
 };
 
+// The preference entry (an integer, 1 for fullscreen) that keeps the window's choice between runs:
+// the engine's own, which a reset of the game's progress leaves alone.
+inline constexpr const char* kFullscreenPreferenceKey = "Fullscreen";
+
 // Opens the window and feeds its events to the engine; null (with an error line) if no display works.
 std::unique_ptr<EngineSystem> CreateWindowPlatform(Engine& engine, const WindowOptions& options);
 
