@@ -15,6 +15,7 @@
 #include "garage/windows/garage_window_scenes.h"
 #include "level/parallax_templates.h"
 #include "level/spawner_templates.h"
+#include "meta/friends/friends_panels.h"
 #include "race/gui_scene.h"
 #include "services/service_outlets.h"
 #include "vehicle/vehicle_templates.h"
@@ -31,6 +32,8 @@ void RegisterGameTemplates() {
     RegisterProjectileTemplates();
     RegisterEnemyTemplates();
     RegisterWorldObjectTemplates();
+    // Before the dialog window's scene, which places the friends' lists.
+    RegisterFriendsTemplates();
 }
 
 void RegisterGameScenes() {

@@ -1,0 +1,31 @@
+// The scroll handle of a friends list: fully opaque while the list is dragged; a second after the
+// drag ends it fades out by 0.05 opacity a frame. A new drag stops a running fade.
+#pragma once
+
+#include "engine/core/component.h"
+#include "engine/core/routine.h"
+
+namespace engine {
+class Graphic;
+class ScrollRect;
+}  // namespace engine
+
+class HandleFade : public engine::Component {
+public:
+    static constexpr float kFadeDelay = 1;
+    static constexpr float kFadeStep = 0.05f;
+
+    // Set by the builder, before the object wakes.
+    engine::ScrollRect* scroll = nullptr;
+    engine::Graphic* handle = nullptr;
+
+    void Awake() override;
+    void OnDisable() override;
+    bool fading() const { return static_cast<bool>(_fade); }
+
+private:
+    void SetAlpha(float alpha);
+    engine::Routine Fade();
+
+    engine::RoutineId _fade;
+};
