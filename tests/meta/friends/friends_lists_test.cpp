@@ -1,14 +1,17 @@
 // The friends' lists in the dialog window: empty with a caption without an online service, the
-// ticks and check-all with the action button, accepting the last gift closing the messages, and
-// a load the service is slow to answer, dropped and joined when the panel closes early.
+// ticks and check-all with the action button, the scroll handle's fade, accepting the last gift
+// closing the messages, and a load the service is slow to answer, dropped and joined when the
+// panel closes early.
 #include "garage/windows/windows_fixture.h"
 #include "loaded_within.h"
 
 #include "engine/ui/button.h"
+#include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
 #include "garage/windows/dialog_window_view.h"
 #include "meta/friends/ask_friends_scroll.h"
 #include "meta/friends/fb_mail.h"
+#include "meta/friends/handle_fade.h"
 #include "meta/friends/friends_panels.h"
 #include "meta/friends/friends_source.h"
 #include "meta/friends/messages_scroll.h"
@@ -131,6 +134,30 @@ TEST_F(FriendsListsTest, TicksAndCheckAllDecideWhetherTheFriendsCanBeAsked) {
     EXPECT_FALSE(FBMail::CanSendToUser("a"));
     EXPECT_TRUE(FBMail::CanSendToUser("b"));
     EXPECT_EQ(ticks(), "...");
+}
+
+TEST_F(FriendsListsTest, TheScrollHandleShowsWhileDraggedAndFadesASecondAfter) {
+    DialogWindowView* view = Open(Type::Messages);
+    ASSERT_NE(view, nullptr);
+    auto* scroll = view->_panelMessage->GetComponentInChildren<engine::ScrollRect>();
+    auto* fade = view->_panelMessage->GetComponentInChildren<HandleFade>();
+    ASSERT_NE(scroll, nullptr);
+    ASSERT_NE(fade, nullptr);
+    auto alpha = [&] { return fade->handle->color().a; };
+    EXPECT_EQ(alpha(), 0);
+
+    scroll->onBeginDrag.Raise();
+    EXPECT_EQ(alpha(), 1);
+    scroll->onEndDrag.Raise();
+    Frames(55);
+    EXPECT_EQ(alpha(), 1) << "a second of real time first";
+    scroll->onBeginDrag.Raise();
+    scroll->onEndDrag.Raise();
+    Frames(60 + 5);
+    EXPECT_NEAR(alpha(), 1 - 4 * HandleFade::kFadeStep, 0.06f) << "a new drag started the wait again";
+    Frames(20);
+    EXPECT_EQ(alpha(), 0);
+    EXPECT_FALSE(fade->fading());
 }
 
 TEST_F(FriendsListsTest, AcceptingTheLastGiftClosesTheMessagesThroughTheOpenersRefresh) {
