@@ -11,7 +11,8 @@ void AskFriendsScroll::OnEnable() {
 }
 
 std::string_view AskFriendsScroll::emptyKey(bool online) const {
-    return online ? "None of your friends plays Dustrun yet." : "No online service on this computer: friends can't be asked for fuel.";
+    return online ? "None of your friends plays Dustrun yet."
+                  : "No online service on this computer: friends can't be asked for fuel.";
 }
 
 std::string AskFriendsScroll::entryNote(const Friend& person) const {

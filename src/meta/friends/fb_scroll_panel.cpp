@@ -87,8 +87,9 @@ void FBScrollPanel::Show(FriendsList list) {
     if (inviteButton) inviteButton->gameObject().SetActive(list.online);
     if (panelText) {
         panelText->gameObject().SetActive(_entries.empty());
-        panelText->SetText(StringExtensions::Localize(list.online ? "Invite your friends and race for the best score!"
-                                                                  : "Friends' scores need an online service. This computer has none."));
+        const char* key = list.online ? "Invite your friends and race for the best score!"
+                                      : "Friends' scores need an online service. This computer has none.";
+        panelText->SetText(StringExtensions::Localize(key));
     }
 }
 

@@ -58,7 +58,9 @@ void FriendsListPanel::ShowCaption() {
     if (!emptyCaption) return;
     const bool empty = _entries.empty();
     emptyCaption->gameObject().SetActive(empty);
-    if (empty) emptyCaption->SetText(StringExtensions::Localize(_load.loading() ? std::string("LOADING") : std::string(emptyKey(_online))));
+    if (!empty) return;
+    const std::string key = _load.loading() ? std::string("LOADING") : std::string(emptyKey(_online));
+    emptyCaption->SetText(StringExtensions::Localize(key));
 }
 
 void FriendsListPanel::ClearEntries() {

@@ -52,8 +52,10 @@ GameObject* BuildTickList(const char* name, const char* actionKey) {
 
 void RegisterFriendsTemplates() {
     engine::TemplateRegistry& templates = engine::Engine::Get().templates();
-    templates.Register(AskFriendsScroll::kTemplateName, [] { return BuildTickList<AskFriendsScroll>(AskFriendsScroll::kTemplateName, "SEND"); });
-    templates.Register(MessagesScroll::kTemplateName, [] { return BuildTickList<MessagesScroll>(MessagesScroll::kTemplateName, "ACCEPT"); });
+    templates.Register(AskFriendsScroll::kTemplateName,
+                       [] { return BuildTickList<AskFriendsScroll>(AskFriendsScroll::kTemplateName, "SEND"); });
+    templates.Register(MessagesScroll::kTemplateName,
+                       [] { return BuildTickList<MessagesScroll>(MessagesScroll::kTemplateName, "ACCEPT"); });
 }
 
 FBScrollPanel* BuildFBScrollPanel(GameObject* parent, Vec2 position, Vec2 size) {

@@ -62,7 +62,8 @@ ListParts BuildList(GameObject* parent, float left, float bottom, float right, f
 void PlaceRow(GameObject* row, std::size_t index, std::size_t count) {
     engine::RectTransform& rect = engine::RectOf(*row);
     rect.SetAnchoredPosition({0, -(kRowHeight + kRowGap) * static_cast<float>(index) - kRowHeight / 2});
-    if (GameObject* content = row->parent()) engine::RectOf(*content).sizeDelta.y = (kRowHeight + kRowGap) * static_cast<float>(count);
+    if (GameObject* content = row->parent())
+        engine::RectOf(*content).sizeDelta.y = (kRowHeight + kRowGap) * static_cast<float>(count);
 }
 
 GameObject* Row(engine::RectTransform* content, std::size_t index) {

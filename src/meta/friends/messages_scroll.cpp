@@ -11,8 +11,8 @@
 
 void MessagesScroll::Awake() {
     FriendsListPanel::Awake();
-    if (!closeButton)
-        if (DialogWindowView* dialog = gameObject().GetComponentInParent<DialogWindowView>()) closeButton = dialog->_pMessageBtnClose;
+    DialogWindowView* dialog = closeButton ? nullptr : gameObject().GetComponentInParent<DialogWindowView>();
+    if (dialog) closeButton = dialog->_pMessageBtnClose;
     snd_click = Audio::GetAction(Audio::Action::OnChooseLetter);
 }
 
