@@ -11,10 +11,6 @@
 #include "garage/windows/window_widgets.h"
 #include "services/analytics_manager.h"
 
-void MenuFBButton::Awake() {
-    if (button) button->onClick.Add([this] { OnClick(); });
-}
-
 void MenuFBButton::OnEnable() {
     if (loggedIn) loggedIn->SetActive(false);
     if (loggedOut) loggedOut->SetActive(false);
@@ -34,6 +30,8 @@ MenuFBButton* BuildMenuFBButton(engine::GameObject* parent, engine::Vec2 anchor,
     engine::RectOf(parts.label->gameObject()).Stretch(16, 8, 16, 8);
     auto* fb = parts.object->AddComponent<MenuFBButton>();
     fb->button = parts.button;
+    // Wired here rather than as it wakes, so that the menu may build it inside a scene build or not.
+    parts.button->onClick.Add([fb] { fb->OnClick(); });
     for (auto [name, sprite, look] : {std::tuple{"LoggedIn", "toggle_check", &fb->loggedIn},
                                       std::tuple{"LoggedOut", "toggle_box", &fb->loggedOut}}) {
         engine::Image* image = engine::CreateImage(parts.object, name, "Interface", sprite, {1, 1}, {-6, -6}, {36, 36});

@@ -19,7 +19,6 @@ public:
     engine::GameObject* loggedIn = nullptr;
     engine::GameObject* loggedOut = nullptr;
 
-    void Awake() override;
     void OnEnable() override;
     void OnClick();
 };
