@@ -17,6 +17,7 @@
 #include "level/parallax_templates.h"
 #include "level/spawner_templates.h"
 #include "meta/game_service_screen/game_service_screen_scene.h"
+#include "meta/friends/friends_panels.h"
 #include "race/gui_scene.h"
 #include "services/service_outlets.h"
 #include "vehicle/vehicle_templates.h"
@@ -33,6 +34,8 @@ void RegisterGameTemplates() {
     RegisterProjectileTemplates();
     RegisterEnemyTemplates();
     RegisterWorldObjectTemplates();
+    // Before the dialog window's scene, which places the friends' lists.
+    RegisterFriendsTemplates();
 }
 
 void RegisterGameScenes() {

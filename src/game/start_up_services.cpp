@@ -1,6 +1,7 @@
 #include "game/start_up_services.h"
 
 #include "engine/core/log.h"
+#include "meta/friends/fb_mail.h"
 #include "progress/game_energy.h"
 #include "services/local_notifications.h"
 
@@ -15,7 +16,7 @@ void StandIn(std::function<void()>& entry, const char* what) {
 void StartUpServices::UseStandInsWhereMissing() {
     StandIn(initCrossPromotion, "cross-promotion");
     StandIn(createAdvertWrapper, "ad network wrapper");
-    StandIn(loadFriendGifts, "friends' gifts");
+    if (!loadFriendGifts) loadFriendGifts = [] { FBMail::Init(); };
     if (!initNotifications) initNotifications = [] { LocalNotifications::InitAndroid(); };
     if (!initFuelStore) initFuelStore = [] { GameEnergy::Init(); };
     StandIn(startAnalyticsSession, "analytics session");

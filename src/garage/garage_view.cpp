@@ -11,6 +11,7 @@
 #include "garage/garage_logic.h"
 #include "garage/garage_model.h"
 #include "garage/i_garage_controller.h"
+#include "meta/friends/fb_mail.h"
 #include "progress/game_energy.h"
 #include "progress/progress.h"
 #include "services/advert_wrapper.h"
@@ -66,9 +67,13 @@ void GarageView::SetButtonPointer(int index) {
         if (engine::GameObject* pointer = _btnPointerList[i].Get()) pointer->SetActive(static_cast<int>(i) == index);
 }
 
-// No friends' messages reach a desktop game: the marker stays down.
 void GarageView::UpdateMail() {
-    if (engine::GameObject* marker = _mailMarker.Get()) marker->SetActive(false);
+    if (engine::GameObject* marker = _mailMarker.Get()) marker->SetActive(!FBMail::Requests().empty());
+}
+
+engine::Routine GarageView::UpdateMailWhenLoaded() {
+    co_await engine::WaitUntil{[] { return !FBMail::RequestsLoading(); }};
+    UpdateMail();
 }
 
 void GarageView::SetCar(int id, engine::GameObject* vehicle) {
@@ -122,7 +127,9 @@ void GarageView::OnEnable() {
         _startCameraPos = camera->transform().localPosition();
         _startCameraSize = camera->orthographicSize;
     }
+    FBMail::LoadRequests();
     UpdateMail();
+    StartRoutine(UpdateMailWhenLoaded());
     Progress::levels().SendRetention();
 }
 

@@ -71,6 +71,8 @@ public:
 
 private:
     engine::Routine MoveCamera(engine::Vec3 position, float size, bool closeUp);
+    // The mail marker once the friends' gift requests have come.
+    engine::Routine UpdateMailWhenLoaded();
 
     IGarageController* _controller = nullptr;
     std::array<engine::Ref<engine::GameObject>, 5> _carsList;

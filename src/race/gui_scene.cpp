@@ -1,6 +1,6 @@
 // The HUD's layout on a 1280x720 reference screen: bars and progress along the top, coins and
 // pause at the top right, the two big thumb buttons in the bottom corners, the pause panel and
-// the result window in the middle.
+// the result window in the middle with the friends' scores at its right.
 #include "race/gui_scene.h"
 
 #include "engine/animation/animation.h"
@@ -8,12 +8,14 @@
 #include "engine/core/game_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/focus_scope.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_factory.h"
 #include "game/flow/string_extensions.h"
+#include "meta/friends/friends_panels.h"
 #include "race/gui_booster_panel_scene.h"
 #include "race/gui_fly_icon.h"
 #include "race/gui_logic.h"
@@ -223,7 +225,8 @@ void BuildPause(GUIView& view, GameObject* root) {
 }
 
 void BuildResult(GUIView& view, GameObject* root) {
-    GameObject* window = Window(root, "ResultPanel", {720, 640});
+    constexpr Vec2 kWindow{720, 640};
+    GameObject* window = Window(root, "ResultPanel", kWindow);
     view.resultPanel = window->parent();
     view.panelsAnimList.push_back(PopIn(window, "ResultPanelShow"));
     view.resultCaption = CreateLabel(window, "Caption", "", 50, kTop, {0, -62}, {600, 64});
@@ -267,6 +270,16 @@ void BuildResult(GUIView& view, GameObject* root) {
 
     // Clear of the window's rim below and of the distance bar above.
     view.endhimeBtn = RoundButton(window, "Home", "icon_home", {0.5f, 0}, {0, 84}, kPanelButton);
+
+    // Narrow enough to stay on a 4:3 screen beside the 720-wide window.
+    constexpr Vec2 kStrip{180, 600};
+    BuildFBScrollPanel(window, {kWindow.x / 2 + 6 + kStrip.x / 2, 0}, kStrip);
+
+    // Keys and the pad reach the window's buttons and the strip's; home is the way on, Escape too.
+    auto* focus = view.resultPanel->AddComponent<engine::FocusScope>();
+    focus->firstSelected = view.endhimeBtn;
+    engine::Button* home = view.endhimeBtn;
+    focus->onCancel.Add([home] { home->Press(); });
 }
 
 void BuildGui(engine::Scene&) {

@@ -1,9 +1,11 @@
 // Layout on the 1280x720 reference screen: each panel a 680x380 window in the middle over a dim
-// that takes every press; the ask-friends panel opens over the no-fuel one, large enough to cover
-// its close button.
+// that takes every press; the two friends' lists get larger windows, and the ask-friends one opens
+// over the no-fuel panel, large enough to cover its close button.
 #include "garage/windows/dialog_window_scene.h"
 
+#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/core/templates.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/focus_scope.h"
@@ -25,7 +27,9 @@ using namespace window_widgets;
 constexpr int kSortingOrder = 20;
 constexpr int kFocusOrder = 20;
 constexpr Vec2 kPanel{680, 380};
-constexpr Vec2 kAskPanel{740, 430};
+constexpr Vec2 kListPanel{820, 540};
+// The friends' lists leave this corner of their bottom row to the panel's close button.
+constexpr Vec2 kListClose{250, -kListPanel.y / 2 + 76};
 
 std::string Text(const char* key) { return StringExtensions::Localize(key); }
 
@@ -34,7 +38,7 @@ GameObject* Panel(DialogWindowView& view, GameObject* root, std::string name, co
                   Type type, Vec2 size = kPanel) {
     GameObject* panel = ModalPanel(root, std::move(name), size);
     // Clear of a close button in the corner.
-    Label(panel, "Title", Text(title), 42, {0, 126}, {size.x - 180, 60});
+    Label(panel, "Title", Text(title), 42, {0, size.y / 2 - 64}, {size.x - 180, 60});
     if (text) Paragraph(panel, "Text", Text(text), 30, {0, 20}, {600, 120});
     view.focus[static_cast<std::size_t>(type)] = Focus(panel->parent(), nullptr, kFocusOrder + static_cast<int>(type));
     return panel;
@@ -57,10 +61,17 @@ void BuildConnection(DialogWindowView& view, GameObject* root) {
     view._pConnectBtnClose = OkButton(panel, "ConnectBtnClose");
 }
 
+// A friends' list fills the panel when the game has it; the list finds the panel's close button.
+engine::Button* ListCloseButton(GameObject* panel, std::string name, const char* list) {
+    engine::TemplateRegistry& templates = engine::Engine::Get().templates();
+    if (templates.Has(list)) templates.Instantiate(list, panel);
+    return TextButton(panel, std::move(name), Text("CLOSE"), 28, kListClose, {230, 80}, kPaper);
+}
+
 void BuildMessages(DialogWindowView& view, GameObject* root) {
-    GameObject* panel = Panel(view, root, "PanelMessage", "MESSAGES", "No new messages.", Type::Messages);
+    GameObject* panel = Panel(view, root, "PanelMessage", "MESSAGES", nullptr, Type::Messages, kListPanel);
     view._panelMessage = panel->parent();
-    view._pMessageBtnClose = OkButton(panel, "MessageBtnClose");
+    view._pMessageBtnClose = ListCloseButton(panel, "MessageBtnClose", DialogWindowView::kMessagesList);
 }
 
 void BuildNoFuel(DialogWindowView& view, GameObject* root) {
@@ -75,10 +86,9 @@ void BuildNoFuel(DialogWindowView& view, GameObject* root) {
 }
 
 void BuildAskForFuel(DialogWindowView& view, GameObject* root) {
-    GameObject* panel = Panel(view, root, "PanelAskForFuel", "ASK FRIENDS", "Friends are not connected on this computer.",
-                              Type::AskFoeFuel, kAskPanel);
+    GameObject* panel = Panel(view, root, "PanelAskForFuel", "ASK FRIENDS", nullptr, Type::AskFoeFuel, kListPanel);
     view._panelAskForFuel = panel->parent();
-    view._pAskBtnClose = OkButton(panel, "AskBtnClose");
+    view._pAskBtnClose = ListCloseButton(panel, "AskBtnClose", DialogWindowView::kAskList);
 }
 
 }  // namespace

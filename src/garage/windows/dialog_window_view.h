@@ -16,6 +16,10 @@ class GameObject;
 class DialogWindowView : public IDialogWindowView {
 public:
     static constexpr const char* kObjectName = "DialogCanvas";
+    // Templates of the friends' lists that fill the messages and ask-for-fuel panels, registered
+    // by the game with the friends' panels.
+    static constexpr const char* kMessagesList = "MessagesScroll";
+    static constexpr const char* kAskList = "AskFriendsScroll";
 
     // Filled by the scene's builder; each panel is a modal holder, hidden at first.
     engine::GameObject* _panelConnection = nullptr;
