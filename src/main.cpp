@@ -21,16 +21,15 @@
 
 namespace {
 
-// A screenshot is taken at this size after this many frames, when the scene has settled.
-constexpr int kScreenshotWidth = 1280;
-constexpr int kScreenshotHeight = 720;
+// A screenshot is taken after this many frames, when the scene has settled.
 constexpr long kScreenshotFrames = 90;
 constexpr long kScreenshotPressFrames = 6000;
 
 // The window and its event loop, or the offscreen surface of a screenshot; headless runs have none.
 std::unique_ptr<engine::EngineSystem> AttachPlatform(engine::Engine& engine, const RunOptions& options) {
     if (!options.screenshot.empty())
-        return std::make_unique<engine::OffscreenPlatform>(engine, kScreenshotWidth, kScreenshotHeight);
+        return std::make_unique<engine::OffscreenPlatform>(engine, options.screenshotSize.first,
+                                                           options.screenshotSize.second);
     if (options.headless) return nullptr;
     return engine::CreateWindowPlatform(engine, engine::WindowOptions{});
 }
@@ -85,6 +84,8 @@ int main(int argc, char** argv) {
     app.add_option("--scene", options.scene, "Start in this scene instead of \"Splash\"");
     app.add_option("--data-dir", options.dataDir, "Folder where progress is kept (default: $XDG_DATA_HOME/dustrun)");
     app.add_option("--screenshot", options.screenshot, "Draw one frame of the scene offscreen to this PNG file and exit");
+    app.add_option("--screenshot-size", options.screenshotSize, "The screenshot's width and height in pixels (default 1280 720)")
+        ->check(CLI::Range(64, 7680));
     app.add_option("--location", options.location, "Background of the race, 1 to 5 (default 1, the desert)")
         ->check(CLI::Range(1, 5));
     app.add_option("--race", options.race,

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct RunOptions {
@@ -14,6 +15,8 @@ struct RunOptions {
     std::string scene = "Splash";
     std::string dataDir;
     std::string screenshot;
+    // The screenshot's width and height in pixels (--screenshot-size), for checking other screen shapes.
+    std::pair<int, int> screenshotSize{1280, 720};
     bool dumpProgress = false;
     // "campaign" or "endless": play one race from the menu, then stop; empty for a normal run.
     std::string race;
