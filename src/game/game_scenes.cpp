@@ -14,6 +14,7 @@
 #include "garage/garage_scene.h"
 #include "garage/windows/garage_window_scenes.h"
 #include "level/parallax_templates.h"
+#include "meta/comics/comic_scenes.h"
 #include "level/spawner_templates.h"
 #include "race/gui_scene.h"
 #include "services/service_outlets.h"
@@ -43,4 +44,5 @@ void RegisterGameScenes() {
     RegisterGuiScene();
     RegisterGarageWindowScenes();
     RegisterGarageScene();
+    RegisterComicScenes();
 }
