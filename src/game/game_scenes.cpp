@@ -16,8 +16,9 @@
 #include "garage/windows/garage_window_scenes.h"
 #include "level/parallax_templates.h"
 #include "level/spawner_templates.h"
-#include "meta/game_service_screen/game_service_screen_scene.h"
+#include "meta/comics/comic_scenes.h"
 #include "meta/friends/friends_panels.h"
+#include "meta/game_service_screen/game_service_screen_scene.h"
 #include "race/gui_scene.h"
 #include "services/service_outlets.h"
 #include "vehicle/vehicle_templates.h"
@@ -50,4 +51,5 @@ void RegisterGameScenes() {
     RegisterGarageScene();
     RegisterGameServiceScreen();
     RegisterTestAchScene();
+    RegisterComicScenes();
 }

@@ -110,6 +110,8 @@ public:
     void BuyRevive();
     // The main boss died: the campaign is won.
     void EndGame() override;
+    // The final comic was left: the result window at once.
+    void ShowEndGame();
     void OnPlayerHouseState(bool RunIn) override { playerInHouse = RunIn; }
     bool IsPlayerInHouse() const { return playerInHouse; }
 

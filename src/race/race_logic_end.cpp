@@ -133,12 +133,21 @@ engine::Routine RaceLogic::EndEvents() {
     if (scenes.HasScene(comics)) {
         scenes.LoadScene(comics, engine::LoadSceneMode::Additive);
     } else {
-        engine::Log::Warning("RaceLogic: no final comics yet; the race starts again");
-        Game::LoadLevel(IsEndless() ? GameScene::TripEndless : GameScene::Trip);
+        // The won race still ends on its result.
+        engine::Log::Error(std::string(comics) + " scene doesn't exists!");
+        ShowEndGame();
     }
 }
 
-// Until the result window exists the race simply starts again.
+void RaceLogic::ShowEndGame() {
+    if (GUILogic* gui = Gui()) {
+        gui->SetGameResultWindow(_enemmyKilledCoins, distanceCoins_, collectedCoins_, IsEndless(), 0);
+        return;
+    }
+    StartRoutine(RestartAfterDeath());
+}
+
+// Without a HUD there is no result window: the race simply starts again.
 engine::Routine RaceLogic::RestartAfterDeath() {
     co_await engine::WaitRealSeconds{kEndDelay};
     Game::LoadLevel(IsEndless() ? GameScene::TripEndless : GameScene::Trip);

@@ -39,7 +39,7 @@ TEST_F(GameScenesTest, OnePassRegistersEveryTemplateAndSceneOnceWithoutAnError) 
 
     for (const engine::LogLine& line : log_.lines) EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
     for (const std::string& name : NamesLoadedByName()) EXPECT_TRUE(engine().templates().Has(name)) << name;
-    for (const char* scene : {"Splash", "Preloader", "Menu", "Trip", "GUI"})
+    for (const char* scene : {"Splash", "Preloader", "Menu", "Trip", "GUI", "Comics", "FinalComics"})
         EXPECT_TRUE(engine().scenes().HasScene(scene)) << scene;
 }
 

@@ -32,7 +32,9 @@ void Text::Fit(RenderBackend& backend, int pixelSize, int wrapPixels, float pixe
     // A wrapped text grows in lines as it shrinks in width: a few steps settle it.
     for (int step = 0; step < 8 && texture_ && size > smallest; ++step) {
         const TextureSize rendered = backend.SizeOf(texture_);
-        const float over = std::max(box.x > 0 ? rendered.width / box.x : 0.0f, box.y > 0 ? rendered.height / box.y : 0.0f);
+        // A wrapped texture is as wide as its wrap, which rounding may put half a pixel past the box.
+        const float width = wrapPixels > 0 ? std::max(box.x, static_cast<float>(wrapPixels)) : box.x;
+        const float over = std::max(width > 0 ? rendered.width / width : 0.0f, box.y > 0 ? rendered.height / box.y : 0.0f);
         if (over <= 1.0f) return;
         size = std::max(smallest, std::min(size - 1, static_cast<int>(static_cast<float>(size) / over)));
         Release();

@@ -1,0 +1,4 @@
+// The two comic scenes, "Comics" and "FinalComics".
+#pragma once
+
+void RegisterComicScenes();
