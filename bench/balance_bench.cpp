@@ -193,8 +193,11 @@ void Career(int races, std::uint64_t seed, const fs::path& dataDir, double limit
     fmt::print("{:>4} {:>9} {:>6} {:>7}  {:<34} {:>5} {:<6}  {:<14}  {}\n", "race", "distance", "coins", "wallet",
                "bought after it", "boss", "won", "gun/arm/la/re/ram", "boss fights");
     engine.scenes().LoadScene("Menu");
-    // The menu's Play once the menu has set itself up: the lesson race.
+    // The menu's Play once the menu has set itself up, then the lesson race.
     RunUntil(engine, 600, [] { return Game::currentState() == gameState::Menu && PressNamedButton("Play"); });
+    // A fresh player reads the opening comic first; its own Play leads on.
+    RunUntil(engine, 600, [] { return Game::currentState() == gameState::Comics; });
+    RunUntil(engine, 3600, [] { return PressNamedButton("Play"); });
     for (int raceNumber = 1; raceNumber <= races; ++raceNumber) {
         // Starts are free, as they are after every launch.
         Progress::gameEnergy().isInfinite = true;

@@ -69,6 +69,11 @@ void RaceRun::StartRace() {
         started_ = true;
         return;
     }
+    // A fresh player's Play opens the opening comic; its own Play leads on.
+    if (Game::currentState() == gameState::Comics) {
+        PressNamedButton(kComicPlayButton);
+        return;
+    }
     if (goPressedFrames_ > 0) {
         // GO may take a moment (the garage tour lets the fuel cost fall first); no race by
         // then means the no-fuel dialog.

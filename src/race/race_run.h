@@ -18,6 +18,7 @@ public:
     static constexpr const char* kObjectName = "_raceRun";
     static constexpr const char* kMenuPlayButton = "Play";
     static constexpr const char* kGarageGoButton = "GoButton";
+    static constexpr const char* kComicPlayButton = "Play";
     static constexpr int kGoWaitFrames = 180;
 
     enum class Mode { Campaign, Endless };

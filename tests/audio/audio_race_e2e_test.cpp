@@ -10,6 +10,7 @@
 #include "race/gui_logic.h"
 #include "race/gui_view.h"
 #include "race/race_logic.h"
+#include "ui/press_button.h"
 
 #include <functional>
 #include <set>
@@ -105,6 +106,9 @@ TEST_F(AudioRaceTest, ARaceSoundsFromItsMusicThroughItsFightsToTheResultAndHome)
     const std::int64_t pressed = engine().time().frameCount;
     play->GetComponent<engine::Button>()->Press();
     EXPECT_EQ(EffectStarts({A::OnClick}, pressed), 1);
+    // A fresh player reads the opening comic first; its Play leads to the lesson race.
+    ASSERT_TRUE(RunUntil([] { return Game::currentState() == gameState::Comics; }, 60 * 10)) << "the opening comic";
+    ASSERT_TRUE(RunUntil([] { return PressNamedButton("Play"); }, 60 * 60)) << "the comic's Play";
 
     ASSERT_TRUE(RunUntil([] { return Game::currentState() == gameState::Race; }, 60 * 30)) << "the bot presses GO";
     const std::string raceMusic = MusicOf(A::OnGamePlayMusic);
