@@ -15,6 +15,7 @@
 #include "garage/garage_scene.h"
 #include "garage/windows/garage_window_scenes.h"
 #include "level/parallax_templates.h"
+#include "meta/fortune/fortune_scene.h"
 #include "level/spawner_templates.h"
 #include "meta/game_service_screen/game_service_screen_scene.h"
 #include "race/gui_scene.h"
@@ -44,6 +45,7 @@ void RegisterGameScenes() {
     RegisterTripScene();
     RegisterGuiScene();
     RegisterGarageWindowScenes();
+    RegisterFortuneScene();
     RegisterGarageScene();
     RegisterGameServiceScreen();
     RegisterTestAchScene();
