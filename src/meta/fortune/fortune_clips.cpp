@@ -4,6 +4,8 @@
 #include "engine/core/game_object.h"
 #include "meta/fortune/fortune_view.h"
 
+#include <initializer_list>
+
 namespace fortune_clips {
 
 namespace {
@@ -24,29 +26,30 @@ engine::AnimationClip Clip(const char* name, float length, bool loop = false) {
     return clip;
 }
 
-void Scale(engine::AnimationClip& clip, const std::string& path, float time, float x, float y) {
-    clip.Key(path, AnimProperty::ScaleX, time, x).Key(path, AnimProperty::ScaleY, time, y);
+struct ScaleKey {
+    float time, x, y;
+};
+
+void Scales(engine::AnimationClip& clip, const std::string& path, std::initializer_list<ScaleKey> keys) {
+    for (const ScaleKey& k : keys)
+        clip.Key(path, AnimProperty::ScaleX, k.time, k.x).Key(path, AnimProperty::ScaleY, k.time, k.y);
 }
 
 }  // namespace
 
-engine::Animation* EatCandy(engine::GameObject& creature, float fromX, float fromY) {
+engine::Animation* EatCandy(engine::GameObject& creature, engine::Vec2 from) {
     engine::Animation* animation = Host(creature);
     engine::AnimationClip clip = Clip(FortuneView::kClip, 1.5f);
     // The mouth is a little below the creature's middle.
     clip.Key("Candy", AnimProperty::Active, 0, 1).Key("Candy", AnimProperty::Active, 1.0f, 0);
-    clip.Key("Candy", AnimProperty::PositionX, 0, fromX).Key("Candy", AnimProperty::PositionX, 0.9f, 0);
-    clip.Key("Candy", AnimProperty::PositionY, 0, fromY)
-        .Key("Candy", AnimProperty::PositionY, 0.45f, fromY * 0.4f + 90)
+    clip.Key("Candy", AnimProperty::PositionX, 0, from.x).Key("Candy", AnimProperty::PositionX, 0.9f, 0);
+    clip.Key("Candy", AnimProperty::PositionY, 0, from.y)
+        .Key("Candy", AnimProperty::PositionY, 0.45f, from.y * 0.4f + 90)
         .Key("Candy", AnimProperty::PositionY, 0.9f, -18);
-    Scale(clip, "Candy", 0, 1, 1);
-    Scale(clip, "Candy", 0.9f, 0.5f, 0.5f);
-    Scale(clip, "", 0, 1, 1);
-    Scale(clip, "", 0.9f, 1, 1);
-    Scale(clip, "", 1.05f, 1.15f, 0.85f);
-    Scale(clip, "", 1.2f, 0.92f, 1.1f);
-    Scale(clip, "", 1.35f, 1.05f, 0.96f);
-    Scale(clip, "", 1.5f, 1, 1);
+    Scales(clip, "Candy", {{0, 1, 1}, {0.9f, 0.5f, 0.5f}});
+    // The gulp: a squash and two smaller rebounds.
+    Scales(clip, "",
+           {{0, 1, 1}, {0.9f, 1, 1}, {1.05f, 1.15f, 0.85f}, {1.2f, 0.92f, 1.1f}, {1.35f, 1.05f, 0.96f}, {1.5f, 1, 1}});
     animation->AddClip(std::move(clip));
     return animation;
 }
@@ -68,8 +71,7 @@ engine::Animation* Flash(engine::GameObject& object) {
     engine::Animation* animation = Host(object);
     engine::AnimationClip clip = Clip(FortuneView::kClip, 0.6f);
     clip.Key("", AnimProperty::ColorA, 0, 0).Key("", AnimProperty::ColorA, 0.15f, 1).Key("", AnimProperty::ColorA, 0.6f, 0);
-    Scale(clip, "", 0, 0.9f, 0.9f);
-    Scale(clip, "", 0.6f, 1.08f, 1.08f);
+    Scales(clip, "", {{0, 0.9f, 0.9f}, {0.6f, 1.08f, 1.08f}});
     animation->AddClip(std::move(clip));
     return animation;
 }
@@ -90,11 +92,7 @@ engine::Animation* Prize(engine::GameObject& object, const std::array<std::strin
     engine::Animation* animation = Host(object);
     engine::AnimationClip clip = Clip(FortuneView::kClip, 1.8f);
     for (std::size_t i = 0; i < icons.size(); ++i) clip.Key(icons[i], AnimProperty::Active, 0, i == shown ? 1.0f : 0.0f);
-    Scale(clip, "", 0, 0, 0);
-    Scale(clip, "", 0.25f, 1.25f, 1.25f);
-    Scale(clip, "", 0.4f, 1, 1);
-    Scale(clip, "", 1.5f, 1, 1);
-    Scale(clip, "", 1.8f, 0, 0);
+    Scales(clip, "", {{0, 0, 0}, {0.25f, 1.25f, 1.25f}, {0.4f, 1, 1}, {1.5f, 1, 1}, {1.8f, 0, 0}});
     animation->AddClip(std::move(clip));
     return animation;
 }

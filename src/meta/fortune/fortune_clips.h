@@ -2,6 +2,8 @@
 // (the lamp ring has two), all on real time: the screen moves whatever the time scale.
 #pragma once
 
+#include "engine/core/vector.h"
+
 #include <array>
 #include <string>
 
@@ -13,7 +15,7 @@ class GameObject;
 namespace fortune_clips {
 
 // A candy child "Candy" flies from `from` into the creature's mouth, then the object squashes.
-engine::Animation* EatCandy(engine::GameObject& creature, float fromX, float fromY);
+engine::Animation* EatCandy(engine::GameObject& creature, engine::Vec2 from);
 // The object rocks from side to side while the wheel turns.
 engine::Animation* Rock(engine::GameObject& object);
 // The object's image flashes once and fades.

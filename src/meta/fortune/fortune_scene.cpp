@@ -178,7 +178,7 @@ void BuildSide(FortuneView& view, GameObject* panel) {
     view.eyesRotate = fortune_clips::Rock(*rocking);
     engine::Image* candy = Picture(creature, "Candy", "candy", {}, {56, 56});
     candy->gameObject().SetActive(false);
-    view.eatCandy = fortune_clips::EatCandy(*creature, kCandyCounterAt.x - kCreatureAt.x, kCandyCounterAt.y - kCreatureAt.y);
+    view.eatCandy = fortune_clips::EatCandy(*creature, kCandyCounterAt - kCreatureAt);
 
     engine::Button* spin = TextButton(panel, "Spin", StringExtensions::Localize("SPIN"), 46, {kSideX, -180},
                                       {330, 100}, kGo);

@@ -26,7 +26,8 @@ TEST_F(FortuneTest, EveryTextFitsAndTheWindowStaysOnScreenFromFourThreeToTwentyO
             engine::OffscreenPlatform offscreen(engine(), size.width, size.height);
             engine().AddSystem(&offscreen);
             Frames(2);
-            const std::string state = std::string(lang) + " " + std::to_string(size.width) + "x" + std::to_string(size.height);
+            const std::string state =
+                std::string(lang) + " " + std::to_string(size.width) + "x" + std::to_string(size.height);
             ExpectTextsFit(*screen, offscreen.backend(), state);
             const engine::Rect window = engine::RectOf(*screen->FindDescendant("Window")).PixelRect();
             EXPECT_GE(window.x, 0) << state;

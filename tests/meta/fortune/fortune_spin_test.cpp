@@ -2,6 +2,7 @@
 // closing refused while the wheel turns, and a table that cannot choose.
 #include "engine/core/log.h"
 #include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "meta/fortune/fortune_fixture.h"
 #include "meta/fortune/fortune_sector.h"
@@ -132,6 +133,47 @@ TEST_F(FortuneTest, ATableWhoseWeightsSumToZeroLogsOneErrorAndNeverSpins) {
     // Nothing was pressed into a state that refuses closing.
     TapKey(engine::Key::Escape);
     EXPECT_FALSE(Shown());
+}
+
+}  // namespace
+
+namespace {
+
+// The wheel's centre in screen pixels (y up), and a point at `degrees` on a circle of `radius` pixels.
+engine::PointerEventData At(const Fortune& wheel, float degrees, float radius = 180) {
+    const engine::Rect box = engine::RectOf(*wheel.wheelTransform.Get()->parent()).PixelRect();
+    const float a = degrees * 3.14159265f / 180;
+    engine::PointerEventData event;
+    event.position = {box.x + box.width / 2 + radius * std::cos(a),
+                      720 - (box.y + box.height / 2) + radius * std::sin(a)};
+    return event;
+}
+
+TEST_F(FortuneTest, ADragTurnsTheWheelByHandAndAFlingSpinsItOnwardForACandy) {
+    Progress::game().candy = 1;
+    Open();
+    // A press on the hub is no drag; a slow release is no fling.
+    wheel->TouchBegin(At(*wheel, 0, 10));
+    EXPECT_FALSE(wheel->isDraging());
+    wheel->TouchBegin(At(*wheel, 0));
+    ASSERT_TRUE(wheel->isDraging());
+    wheel->TouchMove(At(*wheel, 30));
+    EXPECT_NEAR(wheel->CurrentAngle(), 30, 0.5f);
+    wheel->TouchMove(At(*wheel, 30.5f));
+    wheel->TouchEnd(At(*wheel, 30.5f));
+    EXPECT_FALSE(wheel->isSpinning());
+    EXPECT_EQ(Progress::game().candy, 1);
+
+    // A quick drag forward across the left of the wheel flings it onward, not backward.
+    wheel->TouchBegin(At(*wheel, 170));
+    wheel->TouchMove(At(*wheel, -175));
+    wheel->TouchEnd(At(*wheel, -175));
+    ASSERT_TRUE(wheel->isSpinning());
+    EXPECT_EQ(Progress::game().candy, 0);
+    Frames(5);
+    EXPECT_LT(wheel->Speed(), 0) << "the wheel's angle grows";
+    UntilReady();
+    EXPECT_TRUE(log_.Contains("You won"));
 }
 
 }  // namespace
