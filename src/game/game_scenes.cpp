@@ -15,6 +15,7 @@
 #include "garage/garage_scene.h"
 #include "garage/windows/garage_window_scenes.h"
 #include "level/parallax_templates.h"
+#include "meta/fortune/fortune_scene.h"
 #include "level/spawner_templates.h"
 #include "meta/comics/comic_scenes.h"
 #include "meta/friends/friends_panels.h"
@@ -48,6 +49,7 @@ void RegisterGameScenes() {
     RegisterTripScene();
     RegisterGuiScene();
     RegisterGarageWindowScenes();
+    RegisterFortuneScene();
     RegisterGarageScene();
     RegisterGameServiceScreen();
     RegisterTestAchScene();

@@ -59,6 +59,8 @@ void GarageLogic::ShowDialogWindow(DialogWindowModel::DialogType type, std::func
     _dialogWindow.Open(*this, type, std::move(closeCallback));
 }
 
+void GarageLogic::ShowFortune(std::function<void()> callbackClose) { _fortune.Open(*this, std::move(callbackClose)); }
+
 void GarageLogic::ShowConnectionDialog(bool isConnected) {
     _dialogWindow.Open(*this, DialogWindowModel::DialogType::Connection, {}, isConnected);
 }

@@ -27,6 +27,8 @@ public:
     // With `isShowCurrency` on its coins side (a buyer without enough coins).
     virtual void ShowGetCoinsAndFuelWindow(bool isShowCurrency);
     virtual void ShowDialogWindow(DialogWindowModel::DialogType type, std::function<void()> closeCallback);
+    // The fortune wheel over the garage; `callbackClose` runs each time it closes.
+    virtual void ShowFortune(std::function<void()> callbackClose);
     // The achievements and leaderboards buttons without the game service.
     void ShowConnectionDialog(bool isConnected);
 
@@ -45,4 +47,5 @@ private:
     engine::Ref<GarageModel> _garageModel;
     CoinsAndFuelOpener _getCoinsAndFuel;
     DialogOpener _dialogWindow;
+    FortuneOpener _fortune;
 };

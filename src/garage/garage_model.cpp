@@ -375,6 +375,12 @@ void GarageModel::OnMailClick() {
     _garageLogic->ShowDialogWindow(DialogWindowModel::DialogType::Messages, [this] { _view->UpdateMail(); });
 }
 
+void GarageModel::OnFortuneClick() {
+    if (_leaving) return;
+    Audio::PlayAction(Audio::Action::OnClick);
+    _garageLogic->ShowFortune([this] { _view->RefreshCandies(); });
+}
+
 void GarageModel::SetCurrency(int value) { _view->SetCurrencyText(value); }
 
 void GarageModel::SetFuel(int value) { _view->SetFuelText(value); }

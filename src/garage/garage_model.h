@@ -60,6 +60,7 @@ public:
     void OnAchClick() override;
     void OnScoreClick() override;
     void OnMailClick() override;
+    void OnFortuneClick() override;
     // Escape: an open clothes kind back to the kinds, an open detail panel in, else back to the menu.
     void OnEscape();
 

@@ -181,7 +181,7 @@ GameObject* BuildGarageButtons(GameObject* root, GarageView& view) {
     view._mailMarker = &marker->gameObject();
     view._btnFortune = IconButton(root, "Fortune", "icon_wheel", "FORTUNE", {0, 1}, {390, -160}, 76);
     // The wheel is its own scene; without it the button would lead nowhere.
-    if (!engine::Engine::Get().scenes().HasScene("Fortune")) view._btnFortune->gameObject().SetActive(false);
+    if (!engine::Engine::Get().scenes().HasScene(FortuneOpener::kSceneName)) view._btnFortune->gameObject().SetActive(false);
 
     engine::ButtonParts go = engine::CreateButton(root, "GoButton", StringExtensions::Localize("GO"), {1, 0}, {-180, 96},
                                                   {300, 110}, kGoGreen);

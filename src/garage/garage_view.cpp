@@ -44,6 +44,7 @@ void GarageView::Init(IGarageController& controller) {
     Bind(_achButton, controller, &IGarageController::OnAchClick);
     Bind(_scoreButton, controller, &IGarageController::OnScoreClick);
     Bind(_mailBtn, controller, &IGarageController::OnMailClick);
+    Bind(_btnFortune, controller, &IGarageController::OnFortuneClick);
     RefreshCandies();
 }
 
@@ -137,6 +138,8 @@ void GarageView::OnDisable() { AdvertWrapper::HideBanner(); }
 
 void GarageView::Update() {
     SetCurrencyText(Progress::game().currency);
+    // The tour's free candy arrives after the view is wired.
+    RefreshCandies();
     const bool infinite = Progress::gameEnergy().isInfinite;
     if (infinite != _shownInfinite || _shownFuel < 0) {
         _shownInfinite = infinite;

@@ -62,8 +62,8 @@ public:
 
     // Escape on the garage: the model decides between leaving a clothes kind and going back.
     void OnEscape();
-    // The candy count and its badge (also after the fortune wheel closes).
-    void RefreshCandies();
+    // Also after the fortune wheel closes.
+    void RefreshCandies() override;
 
     void OnEnable() override;
     void OnDisable() override;

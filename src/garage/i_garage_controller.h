@@ -15,4 +15,5 @@ public:
     virtual void OnAchClick() = 0;
     virtual void OnScoreClick() = 0;
     virtual void OnMailClick() = 0;
+    virtual void OnFortuneClick() = 0;
 };

@@ -29,4 +29,6 @@ public:
     virtual bool IsCameraMoving() const = 0;
     virtual bool IsCustCamera() const = 0;
     virtual void ShowConnectionWindow(bool isConnected) = 0;
+    // The candy count and its badge, from the progress.
+    virtual void RefreshCandies() = 0;
 };

@@ -31,9 +31,11 @@ public:
     bool IsCameraMoving() const override { return moving; }
     bool IsCustCamera() const override { return custom; }
     void ShowConnectionWindow(bool isConnected) override { connection.push_back(isConnected); }
+    void RefreshCandies() override { ++candyRefreshes; }
 
     int currency = -1;
     int mailUpdates = 0;
+    int candyRefreshes = 0;
     std::vector<int> pointers, shown;
     std::vector<bool> cameraCalls, connection;
     std::array<engine::GameObject*, 5> cars{};
@@ -50,7 +52,12 @@ public:
         lastClose = std::move(closeCallback);
     }
     std::vector<bool> coinsWindows;
+    void ShowFortune(std::function<void()> callbackClose) override {
+        ++fortunes;
+        lastClose = std::move(callbackClose);
+    }
     std::vector<DialogWindowModel::DialogType> dialogs;
+    int fortunes = 0;
     std::function<void()> lastClose;
 };
 

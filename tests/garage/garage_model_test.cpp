@@ -170,6 +170,14 @@ TEST_F(GarageTest, MailOpensTheMessagesDialogThatRefreshesTheMarkerOnClosing) {
     EXPECT_EQ(view->mailUpdates, 1);
 }
 
+TEST_F(GarageTest, TheWheelButtonOpensTheWheelThatRefreshesTheCandiesOnClosing) {
+    model->OnFortuneClick();
+    ASSERT_EQ(logic->fortunes, 1);
+    ASSERT_TRUE(logic->lastClose);
+    logic->lastClose();
+    EXPECT_EQ(view->candyRefreshes, 1);
+}
+
 }  // namespace
 
 namespace {

@@ -40,7 +40,44 @@ protected:
     }
 };
 
-TEST_F(TutorialGarageTest, AFirstVisitGivesTheCoinsWithTheUpgradesStepThenTheClothesThenTheFuelAndGo) {
+TEST_F(TutorialGarageTest, AFirstVisitGivesACandyForTheWheelThenTheCoinsWithTheUpgradesStep) {
+    OpenGarage();
+    // The wheel first, with its free candy: the coins wait for the upgrades step.
+    EXPECT_TRUE(Shown("WindowFortune"));
+    EXPECT_TRUE(Shown("TutorialCover"));
+    EXPECT_EQ(engine::Find("Fortune")->parent()->name(), "TutorialHolder");
+    EXPECT_EQ(Progress::game().candy, 1);
+    EXPECT_TRUE(Progress::tutorial().isFortuneShown);
+    EXPECT_EQ(Progress::game().currency, 0);
+    EXPECT_FALSE(Progress::tutorial().isGarageShown);
+
+    // The lifted button opens the wheel and ends its step; the upgrades step comes with the gift.
+    Press("Fortune");
+    EXPECT_TRUE(Shown("FortuneCanvas"));
+    EXPECT_EQ(Game::currentState(), gameState::Fortune);
+    EXPECT_FALSE(Shown("WindowFortune"));
+    EXPECT_NE(engine::Find("Fortune")->parent()->name(), "TutorialHolder");
+    EXPECT_EQ(Progress::game().currency, 300);
+    EXPECT_TRUE(Progress::tutorial().isGarageShown);
+
+    // The free candy spins the wheel; once it has paid, the wheel closes onto the upgrades step.
+    EXPECT_TRUE(Shown("Candies"));
+    Press("Spin");
+    EXPECT_EQ(Progress::game().candy, 1);
+    for (int i = 0; i < 1200 && !engine::Find("FortuneClose")->GetComponent<engine::Button>()->interactable(); ++i)
+        Frames(1);
+    EXPECT_EQ(Progress::game().candy, 0);
+    Press("FortuneClose");
+    EXPECT_FALSE(Shown("FortuneCanvas"));
+    EXPECT_EQ(Game::currentState(), gameState::Garage);
+    // The garage's candy badge went with the last candy.
+    EXPECT_FALSE(Shown("Candies"));
+    EXPECT_TRUE(Shown("WindowUpgrades"));
+    EXPECT_TRUE(Shown("TutorialCover"));
+}
+
+TEST_F(TutorialGarageTest, AfterTheWheelTheUpgradesStepThenTheClothesThenTheFuelAndGo) {
+    Progress::tutorial().isFortuneShown = true;
     OpenGarage();
     EXPECT_TRUE(Shown("WindowUpgrades"));
     EXPECT_TRUE(Shown("TutorialCover"));

@@ -8,6 +8,7 @@
 #include "garage/windows/dialog_window_view.h"
 #include "garage/windows/get_coins_and_fuel_model.h"
 #include "garage/windows/get_coins_and_fuel_view.h"
+#include "garage/windows/i_fortune_view.h"
 
 #include <string_view>
 
@@ -37,9 +38,9 @@ bool StartLoading(engine::Component& host, std::string_view scene, engine::Routi
     return true;
 }
 
-// The view on the root `root` of the latest loaded copy of `scene`, the one just loaded.
+// The root `root` carrying a `View` of the latest loaded copy of `scene`, the one just loaded.
 template <typename View>
-View* FindNewestView(std::string_view scene, std::string_view root) {
+engine::GameObject* FindNewestRoot(std::string_view scene, std::string_view root) {
     const engine::SceneManager& scenes = engine::Engine::Get().scenes();
     for (std::size_t i = scenes.loadedCount(); i-- > 0;) {
         const engine::Scene* loaded = scenes.loaded(i);
@@ -47,11 +48,17 @@ View* FindNewestView(std::string_view scene, std::string_view root) {
         for (std::size_t r = 0; r < loaded->rootCount(); ++r) {
             engine::GameObject* object = loaded->root(r);
             if (object->name() != root || object->isDestroyPending()) continue;
-            if (View* view = object->GetComponent<View>()) return view;
+            if (object->GetComponent<View>()) return object;
         }
     }
     engine::Log::Error("the scene \"{}\" has no \"{}\" with its view", scene, root);
     return nullptr;
+}
+
+template <typename View>
+View* FindNewestView(std::string_view scene, std::string_view root) {
+    engine::GameObject* object = FindNewestRoot<View>(scene, root);
+    return object ? object->GetComponent<View>() : nullptr;
 }
 
 }  // namespace
@@ -132,4 +139,25 @@ void DialogOpener::Show(Request request) {
     model_->SetCloseCallback(std::move(request.closeCallback));
     model_->SetPanel(request.type, true);
     if (request.connected) model_->SetConnectPanel(*request.connected);
+}
+
+IFortuneView* FortuneOpener::view() const {
+    const engine::GameObject* screen = screen_.Get();
+    return screen ? screen->GetComponent<IFortuneView>() : nullptr;
+}
+
+void FortuneOpener::Open(engine::Component& host, std::function<void()> callbackClose) {
+    callbackClose_ = std::move(callbackClose);
+    if (IFortuneView* shown = view()) {
+        shown->Show(callbackClose_);
+        return;
+    }
+    if (IsLoading(loading_)) return;
+    StartLoading(host, kSceneName, Load(), loading_);
+}
+
+engine::Routine FortuneOpener::Load() {
+    co_await SceneBuilt();
+    screen_ = FindNewestRoot<IFortuneView>(kSceneName, kObjectName);
+    if (IFortuneView* shown = view()) shown->Show(callbackClose_);
 }

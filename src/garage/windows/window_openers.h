@@ -1,4 +1,4 @@
-// The two windows other screens open on top of themselves (the garage, the race HUD, the dialog
+// The windows other screens open on top of themselves (the garage, the race HUD, the dialog
 // window): the window's scene is loaded the first time, its model is made one frame later on the
 // scene's view and kept while the window lives. An opener belongs to the component that hosts its
 // loading (a member of it), so that the loading never outlives the opener.
@@ -18,6 +18,7 @@ class GameObject;
 }  // namespace engine
 
 class GetCoinsAndFuelModel;
+class IFortuneView;
 
 class CoinsAndFuelOpener {
 public:
@@ -76,4 +77,29 @@ private:
     engine::RoutineId loading_;
     // What the latest opening asked for while the scene was loading.
     std::optional<Request> pending_;
+};
+
+// The fortune wheel: its scene is loaded once and stays, hidden, when the wheel closes; later
+// openings show the same screen again.
+class FortuneOpener {
+public:
+    static constexpr const char* kSceneName = "Fortune";
+    // The object of the wheel's scene that carries its view.
+    static constexpr const char* kObjectName = "FortuneCanvas";
+
+    FortuneOpener() = default;
+    FortuneOpener(const FortuneOpener&) = delete;
+    FortuneOpener& operator=(const FortuneOpener&) = delete;
+
+    // `callbackClose` runs each time the wheel closes; `host` runs the one-frame wait.
+    void Open(engine::Component& host, std::function<void()> callbackClose);
+    // Null until the scene is loaded, and once it has gone.
+    IFortuneView* view() const;
+
+private:
+    engine::Routine Load();
+
+    engine::Ref<engine::GameObject> screen_;
+    engine::RoutineId loading_;
+    std::function<void()> callbackClose_;
 };
