@@ -9,12 +9,14 @@
 #include "combat/world_object_templates.h"
 #include "combat/zor_template.h"
 #include "engine/core/game_object.h"
+#include "game/rate_us_hook.h"
 #include "game/start_up_scenes.h"
 #include "game/trip_scene.h"
 #include "garage/garage_scene.h"
 #include "garage/windows/garage_window_scenes.h"
 #include "level/parallax_templates.h"
 #include "level/spawner_templates.h"
+#include "meta/daily_bonus/daily_scene.h"
 #include "race/gui_scene.h"
 #include "services/service_outlets.h"
 #include "vehicle/vehicle_templates.h"
@@ -43,4 +45,6 @@ void RegisterGameScenes() {
     RegisterGuiScene();
     RegisterGarageWindowScenes();
     RegisterGarageScene();
+    RegisterDailyScene();
+    PlugRateUsIntoResults();
 }
