@@ -1,4 +1,4 @@
-// Layout on the 1280x720 reference screen: one 1040x560 window in the middle, inside the 623
+// Layout on the 1280x720 reference screen: one 1040x500 window in the middle, inside the 623
 // units of height a 21:9 screen leaves and the 1108 of width of a 4:3 one. Four day cards and a
 // wider fifth that holds the day-5 and the day-6 panels, today's card on a gold back.
 #include "meta/daily_bonus/daily_scene.h"
@@ -26,11 +26,11 @@ using namespace window_widgets;
 // Above the screen it opens on and its own windows (up to 30).
 constexpr int kSortingOrder = 40;
 constexpr int kFocusOrder = 40;
-constexpr Vec2 kWindow{1040, 560};
+constexpr Vec2 kWindow{1040, 500};
 constexpr Vec2 kCard{168, 300};
 constexpr Vec2 kWideCard{240, 300};
 constexpr float kGap = 16;
-constexpr float kCardsY = -4;
+constexpr float kCardsY = -14;
 constexpr float kTodayRim = 16;
 
 std::string Text(const char* key) { return StringExtensions::Localize(key); }
@@ -48,7 +48,7 @@ void DayContent(DailyView& view, GameObject* parent, int day, float width, const
     const auto i = static_cast<std::size_t>(day - 1);
     Label(parent, "Caption", StringExtensions::Localize("DAY *", day), 30, {0, 118}, {width - 24, 40});
     if (sprite) {
-        Picture(parent, "Prize", sprite, {0, 34}, spriteSize);
+        Picture(parent, "Prize", sprite, {0, 26}, spriteSize);
         view.DayText[i] = Label(parent, "Amount", "", 38, {0, -46}, {width - 24, 48});
     }
     view.DayButOk[i] = TextButton(parent, "Day" + std::to_string(day) + "ButOk", Text("TAKE"), 30, {0, -112},
@@ -68,13 +68,15 @@ void DayFive(DailyView& view, GameObject* card) {
 void DaySix(DailyView& view, GameObject* card) {
     GameObject* panel = engine::CreateRect(card, "Day6Panel", kCentre, {}, kWideCard);
     view.Day6Panel = panel;
-    DayContent(view, panel, 6, kWideCard.x, "coin_pile", {150, 118});
-    Label(panel, "EveryDay", Text("EVERY DAY"), 22, {0, -76}, {kWideCard.x - 24, 28});
+    DayContent(view, panel, 6, kWideCard.x, "coin_pile", {130, 100});
+    Label(panel, "EveryDay", Text("EVERY DAY"), 22, {0, 88}, {kWideCard.x - 24, 28});
 }
 
 }  // namespace
 
 void BuildDaily(engine::Scene&) {
+    // Opened straight from the command line too, before any other screen chose the language.
+    StringExtensions::UseChosenLanguage();
     engine::Canvas* canvas = engine::CreateCanvas(DailyView::kObjectName, {1280, 720}, kSortingOrder);
     GameObject* root = &canvas->gameObject();
     auto* view = root->AddComponent<DailyView>();
@@ -83,14 +85,14 @@ void BuildDaily(engine::Scene&) {
     engine::RectOf(dim->gameObject()).Stretch();
     GameObject* window = &Card(root, "Window", {}, kWindow)->gameObject();
 
-    Picture(window, "Icon", "icon_daily", {-250, 226}, {64, 64});
-    Label(window, "Title", Text("DAILY BONUS"), 44, {20, 226}, {460, 64});
+    Picture(window, "Icon", "icon_daily", {-230, 196}, {64, 64});
+    Label(window, "Title", Text("DAILY BONUS"), 44, {30, 196}, {440, 64});
     float x = -(4 * kCard.x + kWideCard.x + 4 * kGap) / 2;
     const char* prizes[] = {"coin", "coin", "coin_pile", "coin_pile"};
     for (int slot = 0; slot < 4; ++slot) {
         GameObject* card = Slot(*view, window, slot, x + kCard.x / 2, kCard);
         DayContent(*view, card, slot + 1, kCard.x, prizes[slot], {96, 96});
-        engine::Image* tick = Picture(card, "Taken", "stamp_taken", {44, 70}, {84, 84});
+        engine::Image* tick = Picture(card, "Taken", "stamp_taken", {44, 6}, {76, 76});
         view->DayYesterdayOk[static_cast<std::size_t>(slot)] = &tick->gameObject();
         x += kCard.x + kGap;
     }
@@ -100,7 +102,7 @@ void BuildDaily(engine::Scene&) {
     DayFive(*view, wide);
     DaySix(*view, wide);
 
-    view->ComeBack = &Label(window, "ComeBack", Text("Come back tomorrow for the next prize!"), 28, {0, -226},
+    view->ComeBack = &Label(window, "ComeBack", Text("Come back tomorrow for the next prize!"), 28, {0, -204},
                             {900, 48})->gameObject();
     view->CloseBut = CloseButton(window, kWindow);
     view->focus = Focus(root, view->CloseBut, kFocusOrder);
