@@ -1,4 +1,4 @@
-// Layout on the 1280x720 reference screen: a 760x420 window in the middle with the three pages
+// Layout on the 1280x720 reference screen: a 760x440 window in the middle with the three pages
 // side by side, each a round button with its prize under it and its check mark on its shoulder.
 #include "meta/rate_us/subscribe_panel.h"
 
@@ -21,7 +21,7 @@ using engine::GameObject;
 using engine::Vec2;
 using namespace window_widgets;
 
-constexpr Vec2 kWindow{760, 420};
+constexpr Vec2 kWindow{760, 440};
 constexpr float kPageGap = 230;
 constexpr float kButtonSize = 128;
 
@@ -50,21 +50,21 @@ SubscribeController* BuildSubscribePanel(GameObject* parent, Vec2 showAt, int fo
     GameObject* window = ModalPanel(holder, "SubscribePanel", kWindow);
     controller->panel = window->parent();
     controller->focus = Focus(controller->panel, nullptr, focusOrder);
-    Label(window, "Title", Text("FOLLOW US"), 42, {0, 160}, {kWindow.x - 200, 60});
-    Paragraph(window, "Text", Text("A prize for each page you follow, once."), 28, {0, 98}, {kWindow.x - 80, 70});
+    Label(window, "Title", Text("FOLLOW US"), 42, {0, 172}, {kWindow.x - 200, 60});
+    Paragraph(window, "Text", Text("A prize for each page you follow, once."), 28, {0, 108}, {kWindow.x - 80, 70});
 
     const char* names[] = {"YouTube", "FaceBook", "Instagram"};
     const char* icons[] = {"icon_channel", "icon_social", "icon_photo"};
     const char* captions[] = {"VIDEO CHANNEL", "COMMUNITY", "PHOTOS"};
     for (std::size_t i = 0; i < SubscribeController::kPages; ++i) {
         const float x = (static_cast<float>(i) - 1) * kPageGap;
-        engine::Button* button = PageButton(window, std::string("Page") + names[i], icons[i], {x, -6});
+        engine::Button* button = PageButton(window, std::string("Page") + names[i], icons[i], {x, -14});
         controller->pageButtons[i] = button;
         engine::Image* check = Picture(&button->gameObject(), "Check", "stamp_taken", {48, 48}, {56, 56});
         controller->checkMarks[i] = &check->gameObject();
-        Label(window, std::string("Caption") + names[i], Text(captions[i]), 24, {x, -96}, {210, 34});
-        Picture(window, std::string("Coin") + names[i], "coin", {x - 48, -140}, {40, 40});
-        controller->prizeTexts[i] = Label(window, std::string("Prize") + names[i], "", 32, {x + 16, -140}, {110, 44},
+        Label(window, std::string("Caption") + names[i], Text(captions[i]), 24, {x, -106}, {210, 34});
+        Picture(window, std::string("Coin") + names[i], "coin", {x - 52, -152}, {40, 40});
+        controller->prizeTexts[i] = Label(window, std::string("Prize") + names[i], "", 32, {x + 29, -152}, {110, 44},
                                           engine::TextAnchor::MiddleLeft);
     }
     controller->closeButton = CloseButton(window, kWindow);

@@ -30,7 +30,7 @@ protected:
 
 TEST_F(RateUsResultTest, TheSecondPlayDaysResultAsks) { EXPECT_TRUE(AskedAfterRace(2)); }
 
-TEST_F(RateUsResultTest, OtherDaysAndAnAnsweredPromptDoNotAsk) {
+TEST_F(RateUsResultTest, AnAnsweredPromptIsNotAskedAgain) {
     engine::Preferences().SetInt(RateUsManager::kRatedKey, 1);
     EXPECT_FALSE(AskedAfterRace(2));
 }

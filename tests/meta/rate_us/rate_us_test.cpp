@@ -2,12 +2,15 @@
 // dialog window, the store page opened on the second yes, the answer kept.
 #include "engine/engine_fixture.h"
 
+#include "engine/localization/localization.h"
+#include "engine/platform/platform.h"
 #include "engine/prefs/preferences.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "garage/windows/dialog_window_view.h"
 #include "garage/windows/garage_window_scenes.h"
 #include "garage/windows/window_openers.h"
+#include "garage/texts_fit.h"
 #include "meta/rate_us/rate_us_links.h"
 #include "meta/rate_us/rate_us_manager.h"
 #include "progress/progress.h"
@@ -98,6 +101,20 @@ TEST_F(RateUsTest, EscapeAnswersNoAndTheStoreAddressIsTheSetting) {
     EXPECT_FALSE(view->_panelQuestion->activeSelf());
     EXPECT_EQ(engine::Preferences().GetInt(RateUsManager::kRatedKey, 0), -1);
     EXPECT_EQ(RateUsLinks::Instance().url_desktop, "https://store.dustrun.example/dustrun/reviews");
+}
+
+TEST_F(RateUsTest, BothQuestionsFitTheirBoxesInEveryLanguage) {
+    engine::OffscreenPlatform offscreen(engine(), 1280, 720);
+    for (const char* lang : {"en", "uk", "ru"}) {
+        ASSERT_TRUE(engine().localization().SetLanguage(lang));
+        DialogWindowView* view = Try(2, 0);
+        ASSERT_NE(view, nullptr) << lang;
+        ExpectTextsFit(*view->_panelQuestion, offscreen.backend(), std::string(lang) + " first");
+        view->_pQuestionBtnYes->Press();
+        ExpectTextsFit(*view->_panelQuestion, offscreen.backend(), std::string(lang) + " second");
+        view->_pQuestionBtnNo->Press();
+    }
+    engine().localization().SetLanguage("en");
 }
 
 }  // namespace

@@ -2,12 +2,15 @@
 // and logged every time, the check mark after 1.5 s, and a paid page ticked when the panel comes back.
 #include "engine/engine_fixture.h"
 
+#include "engine/localization/localization.h"
+#include "engine/platform/platform.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_factory.h"
 #include "meta/rate_us/subscribe_controller.h"
 #include "meta/rate_us/subscribe_panel.h"
+#include "garage/texts_fit.h"
 #include "progress/progress.h"
 #include "services/analytics_manager.h"
 
@@ -88,6 +91,19 @@ TEST_F(SubscribeTest, EscapeClosesThePanel) {
     Frames(1);
     TapKey(engine::Key::Escape);
     EXPECT_FALSE(controller->panel->activeSelf());
+}
+
+TEST_F(SubscribeTest, EveryTextFitsItsBoxInEveryLanguage) {
+    engine::OffscreenPlatform offscreen(engine(), 1280, 720);
+    for (const char* lang : {"en", "uk", "ru"}) {
+        ASSERT_TRUE(engine().localization().SetLanguage(lang));
+        engine::Canvas* canvas = engine::CreateCanvas(std::string("Settings_") + lang);
+        SubscribeController* built = BuildSubscribePanel(&canvas->gameObject(), {0, -200}, 10);
+        built->ShowPanel(true);
+        Frames(1);
+        ExpectTextsFit(built->gameObject(), offscreen.backend(), lang);
+    }
+    engine().localization().SetLanguage("en");
 }
 
 }  // namespace
