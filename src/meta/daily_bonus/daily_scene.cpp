@@ -8,7 +8,6 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
-#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_factory.h"
 #include "game/flow/string_extensions.h"
@@ -80,10 +79,9 @@ void BuildDaily(engine::Scene&) {
     engine::Canvas* canvas = engine::CreateCanvas(DailyView::kObjectName, {1280, 720}, kSortingOrder);
     GameObject* root = &canvas->gameObject();
     auto* view = root->AddComponent<DailyView>();
-    // The dim takes every press meant for the screen below.
-    engine::Image* dim = engine::CreateImage(root, "Dim", "", "", kCentre, {}, {10, 10}, {0, 0, 0, 0.5f});
-    engine::RectOf(dim->gameObject()).Stretch();
-    GameObject* window = &Card(root, "Window", {}, kWindow)->gameObject();
+    // Its dim takes every press meant for the screen below.
+    GameObject* window = ModalPanel(root, "Daily", kWindow);
+    window->parent()->SetActive(true);
 
     Picture(window, "Icon", "icon_daily", {-230, 196}, {64, 64});
     Label(window, "Title", Text("DAILY BONUS"), 44, {30, 196}, {440, 64});
