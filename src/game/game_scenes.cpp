@@ -10,14 +10,16 @@
 #include "combat/zor_template.h"
 #include "devtools/test_ach_scene.h"
 #include "engine/core/game_object.h"
+#include "game/rate_us_hook.h"
 #include "game/start_up_scenes.h"
 #include "game/trip_scene.h"
 #include "garage/garage_scene.h"
 #include "garage/windows/garage_window_scenes.h"
 #include "level/parallax_templates.h"
-#include "meta/fortune/fortune_scene.h"
 #include "level/spawner_templates.h"
 #include "meta/comics/comic_scenes.h"
+#include "meta/daily_bonus/daily_scene.h"
+#include "meta/fortune/fortune_scene.h"
 #include "meta/friends/friends_panels.h"
 #include "meta/game_service_screen/game_service_screen_scene.h"
 #include "race/gui_scene.h"
@@ -54,4 +56,6 @@ void RegisterGameScenes() {
     RegisterGameServiceScreen();
     RegisterTestAchScene();
     RegisterComicScenes();
+    RegisterDailyScene();
+    PlugRateUsIntoResults();
 }

@@ -150,19 +150,13 @@ void GUIView::SetEndlessProgress(int currentScore, int bestScore) {
 
 void GUIView::SetPauseBtnDisable() { pauseBtnOff->SetInteractable(false); }
 
-std::string GUIView::DayCaption(int days) const {
-    std::string caption = StringExtensions::Localize("DAY *");
-    if (const auto star = caption.find('*'); star != std::string::npos) caption.replace(star, 1, std::to_string(days));
-    return caption;
-}
-
 void GUIView::SetPausePanel(bool enable) {
     if (interfaceAnim) {
         if (enable) interfaceAnim->Play(kInterfaceClip);
         else interfaceAnim->PlayBackward(kInterfaceClip);
     }
     Show(pausePanel, enable);
-    planText->SetText(DayCaption(Progress::statistics().days));
+    planText->SetText(StringExtensions::Localize("DAY *", Progress::statistics().days));
     shownFuel_ = -1;
 }
 
@@ -227,7 +221,7 @@ engine::Routine GUIView::PaymentCount(int enemy, int distance, int collected, fl
 }
 
 void GUIView::SetResultPayment(int enemy, int distance, int collected, int days, float timeToShow) {
-    resultCaption->SetText(DayCaption(days));
+    resultCaption->SetText(StringExtensions::Localize("DAY *", days));
     for (engine::Text* t : {enemyPaymentText, distancePaymentText, collectedPaymentText, allPaymentText}) t->SetText("0");
     StartRoutine(PaymentCount(enemy, distance, collected, timeToShow));
 }
@@ -243,6 +237,7 @@ engine::Routine GUIView::ShowResultPanel(float timeToShow) {
     if (statistics.distanceMaxReachedPrevious < statistics.distanceMaxReached) ShowBestResult();
     Game::OnStateChange(gameState::Finish);
     Audio::PlayAction(Audio::Action::OnMissionFailed);
+    onResultShown(*this);
 }
 
 void GUIView::SetResultPanel(bool enable, float timeToShow) {

@@ -8,6 +8,7 @@
 #include "garage/windows/window_openers.h"
 #include "race/i_gui_view.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -97,6 +98,9 @@ public:
     bool isBerserkerActive = false;
     bool isRocketsActive = false;
 
+    // Once the result window is up, with this HUD (the rate-us prompt asks through its dialog window).
+    static inline std::function<void(GUIView&)> onResultShown = [](GUIView&) {};
+    DialogOpener& dialogWindow() { return dialogWindow_; }
     // Raised when the result window has counted the last coin.
     engine::Event<> OnCountingEnded;
 
@@ -141,7 +145,6 @@ private:
     engine::Routine RunDistanceSlider(float target);
     void PlayBar(engine::Animation* anim, bool& active, float value);
     void FlyIcon(GuiFlyIcon* icon, engine::Vec2 world);
-    std::string DayCaption(int days) const;
     void PlaceOnSlider(engine::GameObject* marker, engine::Slider* slider, float fraction, std::optional<float> y);
 
     IGUIController* controller_ = nullptr;

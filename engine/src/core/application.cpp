@@ -1,5 +1,7 @@
 #include "engine/core/application.h"
 
+#include "engine/core/log.h"
+
 namespace engine {
 
 void Application::SetPaused(bool paused) {
@@ -12,6 +14,18 @@ void Application::RaiseQuit() {
     if (quitRaised_) return;
     quitRaised_ = true;
     onQuit.Raise();
+}
+
+bool Application::OpenURL(std::string_view url) {
+    if (url.empty()) {
+        Log::Warning("no address to open");
+        return false;
+    }
+    if (!urlOpener) {
+        Log::Info("Open URL: {}", url);
+        return false;
+    }
+    return urlOpener(std::string(url));
 }
 
 }  // namespace engine

@@ -13,10 +13,18 @@
 #include <cmath>
 #include <cstdint>
 #include <map>
+#include <string>
 #include <vector>
 
 namespace engine {
 namespace {
+
+// SDL hands the address to the desktop's opener (xdg-open) as one argument, never through a shell.
+bool OpenWithDesktop(const std::string& url) {
+    if (SDL_OpenURL(url.c_str()) == 0) return true;
+    Log::Warning("cannot open \"{}\": {}", url, SDL_GetError());
+    return false;
+}
 
 class WindowPlatform final : public EngineSystem {
 public:
@@ -24,12 +32,14 @@ public:
         : engine_(engine), window_(window), renderer_(renderer), backend_(CreateSdlRenderBackend(renderer)) {
         Engine::Get().render().SetBackend(backend_.get());
         engine_.application().headless = false;
+        engine_.application().urlOpener = OpenWithDesktop;
         UpdateScreenSize();
         lastFrame_ = SDL_GetPerformanceCounter();
     }
 
     ~WindowPlatform() override {
         if (Engine::Get().render().backend() == backend_.get()) Engine::Get().render().SetBackend(nullptr);
+        engine_.application().urlOpener = nullptr;
         backend_.reset();
         for (auto& [id, pad] : pads_) SDL_GameControllerClose(pad.controller);
         SDL_EnableScreenSaver();

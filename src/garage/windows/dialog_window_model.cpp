@@ -42,3 +42,21 @@ void DialogWindowModel::OnNoFuelBtnAsk() { ClickAndSet(DialogType::AskFoeFuel, t
 void DialogWindowModel::OnAskBtnClose() { ClickAndSet(DialogType::AskFoeFuel, false); }
 
 void DialogWindowModel::OnConnectBtnClose() { ClickAndSet(DialogType::Connection, false); }
+
+void DialogWindowModel::Ask(Question question) {
+    _question = std::move(question);
+    if (IDialogWindowView* shown = view()) shown->SetQuestion(_question);
+    SetPanel(DialogType::Question, true);
+}
+
+void DialogWindowModel::Answer(std::function<void()> Question::*answer) {
+    ClickAndSet(DialogType::Question, false);
+    // Taken out first: the answer may ask the next question.
+    std::function<void()> run = std::move(_question.*answer);
+    _question = {};
+    if (run) run();
+}
+
+void DialogWindowModel::OnQuestionBtnYes() { Answer(&Question::onYes); }
+
+void DialogWindowModel::OnQuestionBtnNo() { Answer(&Question::onNo); }

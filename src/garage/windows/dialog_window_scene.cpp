@@ -91,6 +91,17 @@ void BuildAskForFuel(DialogWindowView& view, GameObject* root) {
     view._pAskBtnClose = ListCloseButton(panel, "AskBtnClose", DialogWindowView::kAskList);
 }
 
+// Over every other panel: a question may come while one is up.
+void BuildQuestion(DialogWindowView& view, GameObject* root) {
+    GameObject* panel = ModalPanel(root, "PanelQuestion", kPanel);
+    view._panelQuestion = panel->parent();
+    view.focus[static_cast<std::size_t>(Type::Question)] =
+        Focus(panel->parent(), nullptr, kFocusOrder + static_cast<int>(Type::Question));
+    view._pQuestionText = Paragraph(panel, "Text", "", 38, {0, 50}, {600, 160});
+    view._pQuestionBtnYes = TextButton(panel, "QuestionBtnYes", Text("YES"), 38, {-150, -118}, {260, 84}, kGo);
+    view._pQuestionBtnNo = TextButton(panel, "QuestionBtnNo", Text("NO"), 38, {150, -118}, {260, 84}, kPaper);
+}
+
 }  // namespace
 
 void BuildDialogCanvas(engine::Scene&) {
@@ -102,8 +113,10 @@ void BuildDialogCanvas(engine::Scene&) {
     BuildMessages(*view, root);
     BuildNoFuel(*view, root);
     BuildAskForFuel(*view, root);
+    BuildQuestion(*view, root);
     view->focus[static_cast<std::size_t>(Type::Connection)]->firstSelected = view->_pConnectBtnClose;
     view->focus[static_cast<std::size_t>(Type::Messages)]->firstSelected = view->_pMessageBtnClose;
     view->focus[static_cast<std::size_t>(Type::NoFuel)]->firstSelected = view->_pNoFuelBtnGetFuel;
     view->focus[static_cast<std::size_t>(Type::AskFoeFuel)]->firstSelected = view->_pAskBtnClose;
+    view->focus[static_cast<std::size_t>(Type::Question)]->firstSelected = view->_pQuestionBtnYes;
 }

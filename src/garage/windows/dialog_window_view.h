@@ -1,5 +1,5 @@
-// The shared dialog window's four panels: no connection to the game service, friends' messages,
-// no fuel (with the way to the coins-and-fuel window) and asking friends for fuel.
+// The shared dialog window's five panels: no connection to the game service, friends' messages,
+// no fuel (with the way to the coins-and-fuel window), asking friends for fuel, and a yes/no question.
 #pragma once
 
 #include "garage/windows/i_dialog_window_view.h"
@@ -11,6 +11,7 @@ namespace engine {
 class Button;
 class FocusScope;
 class GameObject;
+class Text;
 }  // namespace engine
 
 class DialogWindowView : public IDialogWindowView {
@@ -26,6 +27,7 @@ public:
     engine::GameObject* _panelMessage = nullptr;
     engine::GameObject* _panelNoFuel = nullptr;
     engine::GameObject* _panelAskForFuel = nullptr;
+    engine::GameObject* _panelQuestion = nullptr;
     // [0] shown when not connected, [1] when connected.
     std::array<engine::GameObject*, 2> _connectContent{};
     engine::Button* _pMessageBtnClose = nullptr;
@@ -34,13 +36,17 @@ public:
     engine::Button* _pNoFuelBtnAsk = nullptr;
     engine::Button* _pAskBtnClose = nullptr;
     engine::Button* _pConnectBtnClose = nullptr;
+    engine::Text* _pQuestionText = nullptr;
+    engine::Button* _pQuestionBtnYes = nullptr;
+    engine::Button* _pQuestionBtnNo = nullptr;
     // In the order of the dialog types.
-    std::array<engine::FocusScope*, 4> focus{};
+    std::array<engine::FocusScope*, 5> focus{};
 
     void Init(IDialogWindowController& controller) override;
     void SetPanel(DialogWindowModel::DialogType type, bool show) override;
     void ShowFuelPanel() override;
     void SetConnectPanel(bool isConnected) override;
+    void SetQuestion(const DialogWindowModel::Question& question) override;
 
     CoinsAndFuelOpener& coinsAndFuel() { return _getCoinsAndFuel; }
     // A panel, or the coins-and-fuel window opened from one, is up.

@@ -11,4 +11,6 @@ public:
     virtual void OnNoFuelBtnAsk() = 0;
     virtual void OnAskBtnClose() = 0;
     virtual void OnConnectBtnClose() = 0;
+    virtual void OnQuestionBtnYes() = 0;
+    virtual void OnQuestionBtnNo() = 0;
 };

@@ -15,4 +15,5 @@ public:
     // Opens the coins-and-fuel window on top (loaded the first time) on its fuel side.
     virtual void ShowFuelPanel() = 0;
     virtual void SetConnectPanel(bool isConnected) = 0;
+    virtual void SetQuestion(const DialogWindowModel::Question& question) = 0;
 };

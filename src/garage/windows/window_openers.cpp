@@ -113,7 +113,14 @@ bool DialogOpener::isOpen() const {
 
 void DialogOpener::Open(engine::Component& host, DialogWindowModel::DialogType type, std::function<void()> closeCallback,
                         std::optional<bool> connected) {
-    Request request{type, std::move(closeCallback), connected};
+    Queue(host, Request{type, std::move(closeCallback), connected, std::nullopt});
+}
+
+void DialogOpener::Ask(engine::Component& host, DialogWindowModel::Question question) {
+    Queue(host, Request{DialogWindowModel::DialogType::Question, {}, std::nullopt, std::move(question)});
+}
+
+void DialogOpener::Queue(engine::Component& host, Request request) {
     if (model()) {
         Show(std::move(request));
         return;
@@ -136,6 +143,10 @@ engine::Routine DialogOpener::Load() {
 }
 
 void DialogOpener::Show(Request request) {
+    if (request.question) {
+        model_->Ask(std::move(*request.question));
+        return;
+    }
     model_->SetCloseCallback(std::move(request.closeCallback));
     model_->SetPanel(request.type, true);
     if (request.connected) model_->SetConnectPanel(*request.connected);

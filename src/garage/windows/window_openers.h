@@ -59,6 +59,8 @@ public:
     // panel's content.
     void Open(engine::Component& host, DialogWindowModel::DialogType type, std::function<void()> closeCallback = {},
               std::optional<bool> connected = std::nullopt);
+    // The question panel; the latest question asked while the scene loads is the one shown.
+    void Ask(engine::Component& host, DialogWindowModel::Question question);
     DialogWindowModel* model() const;
     // Some panel of the dialog, or the coins-and-fuel window it opened, is up.
     bool isOpen() const;
@@ -68,8 +70,10 @@ private:
         DialogWindowModel::DialogType type;
         std::function<void()> closeCallback;
         std::optional<bool> connected;
+        std::optional<DialogWindowModel::Question> question;
     };
     engine::Routine Load();
+    void Queue(engine::Component& host, Request request);
     void Show(Request request);
 
     std::unique_ptr<DialogWindowModel> model_;

@@ -3,6 +3,10 @@
 
 #include "engine/core/event.h"
 
+#include <functional>
+#include <string>
+#include <string_view>
+
 namespace engine {
 
 class Application {
@@ -20,6 +24,12 @@ public:
     // Raised once when the application quits.
     Event<> onQuit;
     void RaiseQuit();
+
+    // Opens an address in the desktop's browser or store; false when it cannot be. Without an
+    // opener (headless runs, tests) the address is only logged.
+    bool OpenURL(std::string_view url);
+    // The window platform's (the desktop's own opener); tests put a recorder here.
+    std::function<bool(const std::string& url)> urlOpener;
 
     bool headless = true;
     int screenWidth = 1280;
