@@ -93,6 +93,7 @@ void SceneManager::Load(const Pending& request) {
         it = std::find_if(loaded_.begin(), loaded_.end(), [&](const auto& s) { return s.get() == scene; });
         loaded_.erase(it);
         if (active_ == scene) active_ = loaded_.empty() ? nullptr : loaded_.front().get();
+        Log::Info("scene \"{}\" unloaded", request.name);
         return;
     }
     const int index = BuildIndexOf(request.name);
