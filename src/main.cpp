@@ -4,20 +4,21 @@
 #include "engine/core/log.h"
 #include "engine/platform/platform.h"
 #include "engine/prefs/preferences.h"
+#include "engine/xml/xml_text.h"
 #include "game/flow/run_options.h"
 #include "game/game_scenes.h"
-#include "ui/scripted_presses.h"
 #include "progress/progress.h"
 #include "race/race_logic.h"
 #include "race/race_run.h"
+#include "ui/scripted_presses.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
 #include <chrono>
+#include <cstdio>
 #include <iostream>
 #include <memory>
-#include <cstdio>
 #include <random>
 
 namespace {
@@ -105,6 +106,13 @@ int main(int argc, char** argv) {
     app.add_option("--screenshot", options.screenshot, "Draw one frame of the scene offscreen to this PNG file and exit");
     app.add_option("--size", "The window's size, and a screenshot's, as WIDTHxHEIGHT (default 1280x720)")
         ->check([&options](const std::string& text) { return ReadSize(text, options); });
+    app.add_option("--date", options.date,
+                   "Start the clock of a headless run or a screenshot at this UTC date, as 2026-06-16 or "
+                   "2026-06-16T12:00:00 (default: a fixed date, so that runs replay)")
+        ->check([](const std::string& text) {
+            engine::DateTime date;
+            return engine::xml::ParseDateTime(text, date) ? std::string() : std::string("a date is yyyy-MM-dd[THH:mm:ss]");
+        });
     app.add_option("--location", options.location, "Background of the race, 1 to 5 (default 1, the desert)")
         ->check(CLI::Range(1, 5));
     app.add_option("--race", options.race,
@@ -123,7 +131,11 @@ int main(int argc, char** argv) {
 
     engine::EngineConfig config;
     config.headless = options.headless;
-    if (options.headless || !options.screenshot.empty()) config.clock = std::make_unique<engine::ManualClock>(1.0 / 60.0);
+    if (options.headless || !options.screenshot.empty()) {
+        engine::DateTime start = engine::ManualClock::DefaultStart();
+        if (!options.date.empty()) engine::xml::ParseDateTime(options.date, start);
+        config.clock = std::make_unique<engine::ManualClock>(1.0 / 60.0, start);
+    }
     config.seed = options.seedGiven ? options.seed : std::random_device{}();
     engine::Engine engine(std::move(config));
 

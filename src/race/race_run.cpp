@@ -135,11 +135,14 @@ void RaceRun::FollowHud() {
             const std::string& text = total->text();
             std::from_chars(text.data(), text.data() + text.size(), report.resultTotal);
         }
-        Finish(End::Death);
-    } else if (Game::currentState() == gameState::FinalComics || (!campaignWonBefore_ && Progress::game().tripIsEnded)) {
-        Finish(End::Won);
+        Finish(Won() ? End::Won : End::Death);
+    } else if (Won() && Game::currentState() == gameState::FinalComics) {
+        // The won campaign's final comic, then the end screen, whose count ends the run.
+        PressNamedButton(kFinalComicButton);
     }
 }
+
+bool RaceRun::Won() const { return !campaignWonBefore_ && Progress::game().tripIsEnded; }
 
 void RaceRun::Finish(End end) {
     report.end = end;

@@ -19,6 +19,7 @@ public:
     static constexpr const char* kMenuPlayButton = "Play";
     static constexpr const char* kGarageGoButton = "GoButton";
     static constexpr const char* kComicPlayButton = "Play";
+    static constexpr const char* kFinalComicButton = "Continue";
     static constexpr int kGoWaitFrames = 180;
 
     enum class Mode { Campaign, Endless };
@@ -56,6 +57,8 @@ private:
     void Follow();
     void Snapshot(const RaceLogic& race);
     void FollowHud();
+    // This run won the campaign (it was not won before it).
+    bool Won() const;
     void Finish(End end);
     void Unsubscribe();
 

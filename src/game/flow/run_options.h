@@ -17,6 +17,8 @@ struct RunOptions {
     // The window's size, and a screenshot's (--size WxH).
     int width = 1280;
     int height = 720;
+    // Where the clock of a headless run or a screenshot starts (--date); empty: its fixed default.
+    std::string date;
     bool dumpProgress = false;
     // "campaign" or "endless": play one race from the menu, then stop; empty for a normal run.
     std::string race;
