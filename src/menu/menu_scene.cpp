@@ -1,6 +1,7 @@
 // Layout on the 1280x720 reference screen: the title high in the middle, Play and Play endless
-// under it, the achievements and leaderboards buttons bottom left, the settings bottom right;
-// it holds down to the 628 units of height of a 21:9 screen and the 1108 of width of a 4:3 one.
+// under it, the achievements and leaderboards buttons bottom left, the settings bottom right,
+// the social log-in and the pages to follow top left; it holds down to the 628
+// units of height of a 21:9 screen and the 1108 of width of a 4:3 one.
 #include "menu/menu_scene.h"
 
 #include "audio/audio_switches.h"
@@ -17,6 +18,11 @@
 #include "menu/menu_view.h"
 #include "menu/menu_widgets.h"
 #include "menu/settings_panel.h"
+#include "meta/friends/menu_fb_button.h"
+#include "meta/rate_us/subscribe_controller.h"
+#include "meta/rate_us/subscribe_panel.h"
+#include "meta/friends/menu_fb_button.h"
+#include "meta/rate_us/subscribe_panel.h"
 #include "progress/game_energy.h"
 #include "ui/desert_backdrop.h"
 #include "ui/palette.h"
@@ -29,6 +35,8 @@ namespace {
 using engine::GameObject;
 
 constexpr engine::Color kGold{0.97f, 0.72f, 0.20f, 1};
+constexpr engine::Vec2 kFollowUsSize{230, 72};
+constexpr int kFollowUsFocusOrder = 5;
 
 // A round button with a caption under it.
 engine::Button* ServiceButton(MenuView& view, GameObject* root, std::string name, std::string_view icon,
@@ -95,6 +103,10 @@ void BuildMenuScene(engine::Scene&) {
     BuildMainButtons(root, *view);
     // Escape on the menu itself is left to the quit question.
     root->AddComponent<engine::FocusScope>()->firstSelected = view->_playBtn;
+    // The social log-in in the top left corner, the pages to follow under it.
+    BuildMenuFBButton(root, {0, 1}, {150, -64});
+    SubscribeController* follow = BuildSubscribePanel(root, {}, kFollowUsFocusOrder);
+    engine::RectOf(follow->showButton->gameObject()).Place({0, 1}, {150, -160}, kFollowUsSize);
     BuildSettingsPanel(root, *view);
     BuildLanguagePanel(root, *view);
     BuildConsentWindow(root, *view);
