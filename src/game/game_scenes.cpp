@@ -15,6 +15,7 @@
 #include "game/trip_scene.h"
 #include "garage/garage_scene.h"
 #include "garage/windows/garage_window_scenes.h"
+#include "house_ads/house_video_scene.h"
 #include "level/parallax_templates.h"
 #include "level/spawner_templates.h"
 #include "meta/comics/comic_scenes.h"
@@ -54,6 +55,7 @@ void RegisterGameScenes() {
     RegisterFortuneScene();
     RegisterGarageScene();
     RegisterGameServiceScreen();
+    RegisterHouseVideo();
     RegisterTestAchScene();
     RegisterComicScenes();
     RegisterDailyScene();

@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "meta/friends/fb_mail.h"
 #include "progress/game_energy.h"
+#include "services/advert_wrapper.h"
 #include "services/local_notifications.h"
 
 namespace {
@@ -15,10 +16,10 @@ void StandIn(std::function<void()>& entry, const char* what) {
 
 void StartUpServices::UseStandInsWhereMissing() {
     StandIn(initCrossPromotion, "cross-promotion");
-    StandIn(createAdvertWrapper, "ad network wrapper");
+    if (!createAdvertWrapper) createAdvertWrapper = [] { AdvertWrapper::instance(); };
     if (!loadFriendGifts) loadFriendGifts = [] { FBMail::Init(); };
     if (!initNotifications) initNotifications = [] { LocalNotifications::InitAndroid(); };
     if (!initFuelStore) initFuelStore = [] { GameEnergy::Init(); };
     StandIn(startAnalyticsSession, "analytics session");
-    StandIn(initAdvertising, "advertising");
+    if (!initAdvertising) initAdvertising = [] { AdvertWrapper::instance().Init(); };
 }

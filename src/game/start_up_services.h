@@ -7,7 +7,7 @@
 
 struct StartUpServices {
     static inline std::function<void()> initCrossPromotion;     // the cross-promotion plug-in
-    static inline std::function<void()> createAdvertWrapper;    // the idle ad network wrapper object
+    static inline std::function<void()> createAdvertWrapper;    // the AdvertWrapper object
     static inline std::function<void()> loadFriendGifts;        // FBMail.Init
     static inline std::function<void()> initNotifications;      // channels, clear scheduled
     static inline std::function<void()> initFuelStore;          // GameEnergy.Init

@@ -236,18 +236,24 @@ void IGUIBoosterPanel::BuyRevive() {
 
 void IGUIBoosterPanel::videoCallRestore() {
     engine::Ref<IGUIBoosterPanel> self(this);
-    if (!AdvertWrapper::ShowTarnVideo(kRestorePlacement, [self](bool shown) {
+    AdvertWrapper::instance().ShowTarnVideo(
+        [self](bool shown) {
             if (IGUIBoosterPanel* panel = self.Get()) panel->FinVideoRestore(shown);
-        }))
-        Show(NoVideo, true);
+        },
+        [self] {
+            if (IGUIBoosterPanel* panel = self.Get()) Show(panel->NoVideo, true);
+        }, nullptr, kRestorePlacement);
 }
 
 void IGUIBoosterPanel::videoCallBerserker() {
     engine::Ref<IGUIBoosterPanel> self(this);
-    if (!AdvertWrapper::ShowTarnVideo(kBerserkerPlacement, [self](bool shown) {
+    AdvertWrapper::instance().ShowTarnVideo(
+        [self](bool shown) {
             if (IGUIBoosterPanel* panel = self.Get()) panel->FinVideoBerserker(shown);
-        }))
-        Show(NoVideo, true);
+        },
+        [self] {
+            if (IGUIBoosterPanel* panel = self.Get()) Show(panel->NoVideo, true);
+        }, nullptr, kBerserkerPlacement);
 }
 
 void IGUIBoosterPanel::FinVideoRestore(bool shown) {

@@ -181,7 +181,7 @@ void GetCoinsAndFuelView::UpdateVideoSlot() {
 void GetCoinsAndFuelView::OnVideoClick() {
     Audio::PlayAction(Audio::Action::OnClick);
     if (Infinite() || !videoReady_ || !dt.Accept(engine::Engine::Get().clock().RealTime())) return;
-    AdvertWrapper::HideBanner();
+    AdvertWrapper::instance().HideBanner();
     // The video has the speakers to itself; what was already paused (a paused race) stays so.
     const bool pauseSound = !Audio::paused(), pauseMusic = !Audio::pausedBackground();
     if (pauseSound) Audio::Pause();
@@ -191,15 +191,21 @@ void GetCoinsAndFuelView::OnVideoClick() {
         if (pauseMusic) Audio::ResumeBackgroundMusic();
     };
     engine::Ref<GetCoinsAndFuelView> self(this);
-    const bool requested = requestVideo && requestVideo(kVideoPlacement, [self, resume](bool watched) {
-        if (watched) GrantVideoFuel();
-        resume();
-        if (GetCoinsAndFuelView* view = self.Get()) view->ReadVideoCooldown();
-    });
-    if (requested) return;
-    resume();
-    SetNoVideoNotice(Notice::NoVideo);
-    SetNoVideoPanel(true);
+    if (!requestVideo) return;
+    requestVideo(
+        [self, resume](bool watched) {
+            if (watched) GrantVideoFuel();
+            resume();
+            if (GetCoinsAndFuelView* view = self.Get()) view->ReadVideoCooldown();
+        },
+        [self, resume] {
+            resume();
+            GetCoinsAndFuelView* view = self.Get();
+            if (!view) return;
+            view->SetNoVideoNotice(Notice::NoVideo);
+            view->SetNoVideoPanel(true);
+        },
+        nullptr, kVideoPlacement);
 }
 
 void GetCoinsAndFuelView::UpdateBarrel() {

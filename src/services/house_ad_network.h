@@ -1,0 +1,34 @@
+// The game's own ad network: its rewarded video is the house promotion, the scene "HouseVideo"
+// loaded on top of the current one. It reports to the facade as an outside network would: opened
+// and started as it shows, then ended, reward granted and closed when watched to the end, or only
+// closed when skipped. The settings can make it have no video.
+#pragma once
+
+#include "services/ad_network.h"
+
+#include <string>
+#include <string_view>
+
+class HouseAdNetwork final : public AdNetwork {
+public:
+    static constexpr const char* kVideoScene = "HouseVideo";
+
+    static HouseAdNetwork& Instance();
+
+    bool IsRewardedVideoAvailable() const override;
+    void ShowRewardedVideo(std::string_view zona) override;
+    bool IsInterstitialReady() const override { return false; }
+    void ShowInterstitial(std::string_view) override {}
+    void LoadInterstitial() override {}
+    void HideBanner() override {}
+    void SetPaused(bool) override {}
+
+    // The house video tells how it ended: watched to the end (`earned`) or skipped.
+    void VideoEnded(bool earned);
+    bool playing() const { return playing_; }
+    const std::string& zona() const { return zona_; }
+
+private:
+    std::string zona_;
+    bool playing_ = false;
+};
