@@ -20,11 +20,11 @@ namespace {
 // Each shot's layers drift at their own speed (canvas units over the shot), the vehicle crosses.
 constexpr float kFarDrift = 120;
 constexpr float kNearDrift = 420;
-constexpr float kVehicleFrom = -820;
-constexpr float kVehicleTo = 820;
+constexpr float kVehicleFrom = -620;
+constexpr float kVehicleTo = 620;
 constexpr float kVehicleY = -190;
 // Wheel turns in degrees per canvas unit travelled.
-constexpr float kWheelTurn = 360.0f / (3.14159265f * 64);
+constexpr float kWheelTurn = 360.0f / (3.14159265f * 72);
 // The shots take this share of the video; the logo the rest.
 constexpr float kShotsShare = 0.8f;
 

@@ -1,5 +1,5 @@
 // Layout on the 1280x720 reference screen: the shot fills the screen (its layers are wider than
-// 21:9), the tagline along the top, the skip button in the top-right corner, the progress line
+// 21:9), the tagline along the top, the skip button in the bottom-right corner, the progress line
 // along the bottom edge.
 #include "house_ads/house_video_scene.h"
 
@@ -66,13 +66,13 @@ HouseVideo::Shot BuildShot(GameObject* screen, std::size_t index) {
     shot.near = &engine::RectOf(
         Still(shot.root, "Near", at.collection, at.near, {0.5f, 0}, {0, 170}, {kLayerWidth, 380})->gameObject());
 
-    GameObject* vehicle = engine::CreateRect(shot.root, "Vehicle", kCentre, {-820, -190}, {300, 150});
+    GameObject* vehicle = engine::CreateRect(shot.root, "Vehicle", kCentre, {-620, -190}, {300, 150});
     shot.vehicle = &engine::RectOf(*vehicle);
     Still(vehicle, "Hull", "Vehicles", at.hull, kCentre, {0, 20}, {300, 100})->preserveAspect = true;
-    constexpr Vec2 kWheels[2] = {{-95, -40}, {100, -40}};
+    constexpr Vec2 kWheels[2] = {{-92, -24}, {96, -24}};
     for (std::size_t w = 0; w < 2; ++w)
         shot.wheels[w] =
-            &Still(vehicle, "Wheel" + std::to_string(w + 1), "Vehicles", "wheel", kCentre, kWheels[w], {64, 64})
+            &Still(vehicle, "Wheel" + std::to_string(w + 1), "Vehicles", "wheel", kCentre, kWheels[w], {72, 72})
                  ->gameObject()
                  .transform();
 
@@ -118,7 +118,7 @@ void BuildHouseVideo(engine::Scene&) {
 
     // The reward is earned only at the end; the button counts down to the skip time.
     video->skipButton = TextButton(root, "Skip", "", 28, {}, {190, 64}, kPaper);
-    engine::RectOf(video->skipButton->gameObject()).Place({1, 1}, {-120, -60}, {190, 64});
+    engine::RectOf(video->skipButton->gameObject()).Place({1, 0}, {-120, 56}, {190, 64});
     video->skipLabel = video->skipButton->gameObject().FindChild("Text")->GetComponent<engine::Text>();
     video->focus = Focus(root, video->skipButton, kFocusOrder);
 }
