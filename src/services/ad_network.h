@@ -4,6 +4,8 @@
 
 #include <string_view>
 
+enum class BannerPosition { Top, Bottom };
+
 class AdNetwork {
 public:
     virtual ~AdNetwork() = default;
@@ -13,6 +15,7 @@ public:
     virtual bool IsInterstitialReady() const = 0;
     virtual void ShowInterstitial(std::string_view zona) = 0;
     virtual void LoadInterstitial() = 0;
+    virtual void ShowBanner(BannerPosition position, std::string_view zona) = 0;
     virtual void HideBanner() = 0;
     virtual void SetPaused(bool paused) = 0;
 };

@@ -90,7 +90,7 @@ void AdvertWrapper::ShowInterstitial(bool, const std::function<void()>& act, std
     if (act) act();
 }
 
-void AdvertWrapper::ShowBanner(BannerPosition, std::string_view) {}
+void AdvertWrapper::ShowBanner(BannerPosition position, std::string_view zona) { network().ShowBanner(position, zona); }
 
 void AdvertWrapper::HideBanner() { network().HideBanner(); }
 

@@ -8,6 +8,7 @@
 #include "engine/core/event.h"
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
+#include "services/ad_network.h"
 #include "services/ad_report.h"
 
 #include <functional>
@@ -18,7 +19,6 @@ namespace engine {
 class GameObject;
 }
 
-class AdNetwork;
 class RewardCrossPromotion;
 
 class AdvertWrapper : public engine::Component {
@@ -26,7 +26,7 @@ public:
     static constexpr const char* kObjectName = "AdvertWrapper";
     static constexpr const char* kLoaderName = "LoaderCanvas";
     static constexpr std::string_view kLogPrefix = "AdvertWrapper: ";
-    enum class BannerPosition { Top, Bottom };
+    using BannerPosition = ::BannerPosition;
     using VideoSuccess = std::function<void(bool)>;
     using NoVideo = std::function<void()>;
 

@@ -28,6 +28,12 @@ void HouseAdNetwork::ShowRewardedVideo(std::string_view zona) {
     ads.OnReport(AdReport::VideoStarted);
 }
 
+void HouseAdNetwork::ShowBanner(BannerPosition position, std::string_view zona) {
+    engine::Log::Info("house banner at the {} for \"{}\"", position == BannerPosition::Top ? "top" : "bottom", zona);
+}
+
+void HouseAdNetwork::HideBanner() { engine::Log::Info("house banner hidden"); }
+
 void HouseAdNetwork::VideoEnded(bool earned) {
     if (!playing_) return;
     playing_ = false;

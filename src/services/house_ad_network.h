@@ -1,7 +1,8 @@
 // The game's own ad network: its rewarded video is the house promotion, the scene "HouseVideo"
 // loaded on top of the current one. It reports to the facade as an outside network would: opened
 // and started as it shows, then ended, reward granted and closed when watched to the end, or only
-// closed when skipped. The settings can make it have no video.
+// closed when skipped. The settings can make it have no video. Banner requests are written to
+// the log.
 #pragma once
 
 #include "services/ad_network.h"
@@ -20,7 +21,8 @@ public:
     bool IsInterstitialReady() const override { return false; }
     void ShowInterstitial(std::string_view) override {}
     void LoadInterstitial() override {}
-    void HideBanner() override {}
+    void ShowBanner(BannerPosition position, std::string_view zona) override;
+    void HideBanner() override;
     void SetPaused(bool) override {}
 
     // The house video tells how it ended: watched to the end (`earned`) or skipped.

@@ -80,6 +80,7 @@ TEST_F(GuiResultTest, HomeShowsAnInterstitialOnlyOnEvenDaysFromTheSecond) {
         bool IsInterstitialReady() const override { return false; }
         void ShowInterstitial(std::string_view) override {}
         void LoadInterstitial() override {}
+        void ShowBanner(BannerPosition, std::string_view) override {}
         void HideBanner() override { ++hidden; }
         void SetPaused(bool) override {}
         int hidden = 0;
