@@ -25,10 +25,10 @@ namespace {
 
 // A screenshot is taken after this many frames, when the scene has settled.
 constexpr long kScreenshotFrames = 90;
+constexpr long kScreenshotPressFrames = 6000;
 // Outside this a window or a screenshot is no use.
 constexpr int kMinSide = 320;
 constexpr int kMaxSide = 7680;
-constexpr long kScreenshotPressFrames = 6000;
 
 // The window and its event loop, or the offscreen surface of a screenshot; headless runs have none.
 std::unique_ptr<engine::EngineSystem> AttachPlatform(engine::Engine& engine, const RunOptions& options) {
