@@ -36,13 +36,13 @@ ReminderToast& ReminderToast::Create() {
     auto* toast = root->AddComponent<ReminderToast>();
     engine::BindSingleton(toast);
     engine::Image* strip =
-        engine::CreateImage(root, "Strip", "Interface", "panel", {0.5f, 1}, {0, -58}, {560, 96}, kCream);
+        engine::CreateImage(root, "Strip", "Interface", "panel", {0.5f, 1}, {0, -58}, {500, 104}, kCream);
     strip->type = engine::ImageType::Sliced;
     for (float& b : strip->border) b = 32;
     // A reminder never keeps a press from the button under it.
     strip->raycastTarget = false;
-    toast->title_ = engine::CreateText(&strip->gameObject(), "Title", "", 24, {0.5f, 0.5f}, {0, 22}, {500, 30}, kInk);
-    toast->text_ = engine::CreateText(&strip->gameObject(), "Text", "", 26, {0.5f, 0.5f}, {0, -14}, {520, 44}, kInk);
+    toast->title_ = engine::CreateText(&strip->gameObject(), "Title", "", 20, {0.5f, 0.5f}, {0, 28}, {440, 24}, kInk);
+    toast->text_ = engine::CreateText(&strip->gameObject(), "Text", "", 20, {0.5f, 0.5f}, {0, -8}, {450, 48}, kInk);
     for (engine::Text* t : {toast->title_, toast->text_}) {
         t->bestFit = true;
         t->minFontSize = 14;
