@@ -61,6 +61,24 @@ std::optional<DeliveredNotification> Read(std::string_view line) {
     return entry;
 }
 
+std::vector<DeliveredNotification> ReadList(const char* key) {
+    std::vector<DeliveredNotification> list;
+    std::istringstream lines(engine::Preferences().GetString(key, ""));
+    for (std::string line; std::getline(lines, line);) {
+        if (auto entry = Read(line))
+            list.push_back(std::move(*entry));
+        else
+            engine::Log::Warning("Local notifications: a stored reminder cannot be read and is dropped: {}", line);
+    }
+    return list;
+}
+
+void WriteList(const char* key, const std::vector<DeliveredNotification>& list) {
+    std::string text;
+    for (const DeliveredNotification& n : list) text += Write(n) + '\n';
+    engine::Preferences().SetString(key, text);
+}
+
 }  // namespace
 
 DesktopNotificationService::DesktopNotificationService(std::string busAddress) : busAddress_(std::move(busAddress)) {}
@@ -94,18 +112,17 @@ void DesktopNotificationService::Start() {
     Load();
     if (!bus_ && !busMissing_) bus_ = std::make_unique<DesktopBusNotifier>(busAddress_);
     for (DeliveredNotification& missed : schedule_.TakeDue(engine::Engine::Get().clock().Now()))
-        unshown_.push_back(std::move(missed.notification));
+        unshown_.push_back(std::move(missed));
     Save();
 }
 
 void DesktopNotificationService::Tick(engine::DateTime now) {
     if (nextDue_ && *nextDue_ <= now) {
         std::vector<DeliveredNotification> due = schedule_.TakeDue(now);
+        unshown_.insert(unshown_.end(), due.begin(), due.end());
         Save();
-        for (const DeliveredNotification& n : due) {
-            unshown_.push_back(n.notification);
+        for (const DeliveredNotification& n : due)
             if (onReceived) onReceived(n);
-        }
     }
     if (bus_ && !bus_->answered()) return;
     if (bus_ && !bus_->available()) {
@@ -114,9 +131,10 @@ void DesktopNotificationService::Tick(engine::DateTime now) {
         busMissing_ = true;
     }
     if (unshown_.empty()) return;
-    std::vector<LocalNotification> shown;
+    std::vector<DeliveredNotification> shown;
     shown.swap(unshown_);
-    for (const LocalNotification& n : shown) Present(n);
+    Save();
+    for (const DeliveredNotification& n : shown) Present(n.notification);
 }
 
 const std::vector<DeliveredNotification>& DesktopNotificationService::pending() {
@@ -127,13 +145,8 @@ const std::vector<DeliveredNotification>& DesktopNotificationService::pending() 
 void DesktopNotificationService::Load() {
     if (loaded_) return;
     loaded_ = true;
-    std::istringstream lines(engine::Preferences().GetString(kScheduleKey, ""));
-    for (std::string line; std::getline(lines, line);) {
-        if (auto entry = Read(line))
-            schedule_.pending.push_back(std::move(*entry));
-        else
-            engine::Log::Warning("Local notifications: a stored reminder cannot be read and is dropped: {}", line);
-    }
+    schedule_.pending = ReadList(kScheduleKey);
+    unshown_ = ReadList(kUnshownKey);
     FindNextDue();
 }
 
@@ -145,9 +158,8 @@ void DesktopNotificationService::FindNextDue() {
 
 void DesktopNotificationService::Save() {
     FindNextDue();
-    std::string text;
-    for (const DeliveredNotification& n : schedule_.pending) text += Write(n) + '\n';
-    engine::Preferences().SetString(kScheduleKey, text);
+    WriteList(kScheduleKey, schedule_.pending);
+    WriteList(kUnshownKey, unshown_);
 }
 
 void DesktopNotificationService::Present(const LocalNotification& notification) {

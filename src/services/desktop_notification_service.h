@@ -16,6 +16,8 @@
 class DesktopNotificationService : public NotificationService {
 public:
     static constexpr const char* kScheduleKey = "LocalNotifications+schedule";
+    // Due, not shown yet (the game quit before the bus answered): shown at the next start.
+    static constexpr const char* kUnshownKey = "LocalNotifications+unshown";
     static constexpr const char* kLastIdKey = "LocalNotifications+lastId";
 
     // `busAddress` empty: no session bus, toasts only.
@@ -45,6 +47,6 @@ private:
     NotificationSchedule schedule_;
     // The earliest fire time pending, so that a frame with nothing due costs one compare.
     std::optional<engine::DateTime> nextDue_;
-    // Due, waiting for the bus to answer whether it takes them.
-    std::vector<LocalNotification> unshown_;
+    // Due, waiting for the bus to answer whether it takes them; filed with the schedule.
+    std::vector<DeliveredNotification> unshown_;
 };
