@@ -24,6 +24,7 @@
 #include "meta/game_service_screen/game_service_screen_scene.h"
 #include "race/gui_scene.h"
 #include "services/service_outlets.h"
+#include "ui/reminder_toast.h"
 #include "vehicle/vehicle_templates.h"
 
 void RegisterGameTemplates() {
@@ -45,6 +46,8 @@ void RegisterGameTemplates() {
 void RegisterGameScenes() {
     // The progress's retention days and fuel reminder go out through the services.
     ServiceOutlets::Plug();
+    // Reminders the desktop cannot show come as toasts over any screen.
+    ReminderToast::Plug();
     RegisterGameTemplates();
     // In their build order, the start-up scene "Splash" first.
     RegisterStartUpScenes();
