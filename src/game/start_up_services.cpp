@@ -1,8 +1,12 @@
 #include "game/start_up_services.h"
 
 #include "engine/core/log.h"
+#include "engine/prefs/preferences.h"
+#include "game/flow/run_options.h"
 #include "meta/friends/fb_mail.h"
 #include "progress/game_energy.h"
+#include "services/analytics_log.h"
+#include "services/analytics_manager.h"
 #include "services/local_notifications.h"
 
 namespace {
@@ -19,6 +23,10 @@ void StartUpServices::UseStandInsWhereMissing() {
     if (!loadFriendGifts) loadFriendGifts = [] { FBMail::Init(); };
     if (!initNotifications) initNotifications = [] { LocalNotifications::InitAndroid(); };
     if (!initFuelStore) initFuelStore = [] { GameEnergy::Init(); };
-    StandIn(startAnalyticsSession, "analytics session");
+    if (!startAnalyticsSession) startAnalyticsSession = [] {
+        if (RunOptions::current().dev && !AnalyticsLog::isOpen())
+            AnalyticsLog::Open(engine::DefaultStateDir() / AnalyticsLog::kFileName);
+        AnalyticsManager::StartSession();
+    };
     StandIn(initAdvertising, "advertising");
 }
