@@ -8,6 +8,7 @@
 #include "services/analytics_log.h"
 #include "services/analytics_manager.h"
 #include "services/local_notifications.h"
+#include "services/plugin_andoid_cross_promo.h"
 
 namespace {
 
@@ -18,7 +19,10 @@ void StandIn(std::function<void()>& entry, const char* what) {
 }  // namespace
 
 void StartUpServices::UseStandInsWhereMissing() {
-    StandIn(initCrossPromotion, "cross-promotion");
+    if (!initCrossPromotion) initCrossPromotion = [] {
+        PluginAndoidCrossPromo::Instance().Init(PluginAndoidCrossPromo::kVideoConfigAddress,
+                                                PluginAndoidCrossPromo::kPercentConfigAddress);
+    };
     StandIn(createAdvertWrapper, "ad network wrapper");
     if (!loadFriendGifts) loadFriendGifts = [] { FBMail::Init(); };
     if (!initNotifications) initNotifications = [] { LocalNotifications::InitAndroid(); };
