@@ -97,7 +97,8 @@ std::string ReadSize(const std::string& text, RunOptions& options) {
 
 // The summary of the analytics log at `file`, or of the state folder's.
 int PrintAnalyticsReport(const std::string& file) {
-    const std::filesystem::path path = file.empty() ? engine::DefaultStateDir() / AnalyticsLog::kFileName : std::filesystem::path(file);
+    const std::filesystem::path path =
+        file.empty() ? engine::DefaultStateDir() / AnalyticsLog::kFileName : std::filesystem::path(file);
     std::ifstream log(path);
     if (!log) {
         std::cerr << "cannot read the analytics log \"" << path.string() << "\"\n";
