@@ -15,6 +15,7 @@
 #include "game/trip_scene.h"
 #include "garage/garage_scene.h"
 #include "garage/windows/garage_window_scenes.h"
+#include "garage/windows/native_dialog_host.h"
 #include "level/parallax_templates.h"
 #include "level/spawner_templates.h"
 #include "meta/comics/comic_scenes.h"
@@ -54,6 +55,7 @@ void RegisterGameScenes() {
     RegisterTripScene();
     RegisterGuiScene();
     RegisterGarageWindowScenes();
+    NativeDialogHost::Register();
     RegisterFortuneScene();
     RegisterGarageScene();
     RegisterGameServiceScreen();
