@@ -10,6 +10,8 @@
 #include "progress/progress.h"
 #include "race/race_logic.h"
 #include "race/race_run.h"
+#include "services/analytics_log.h"
+#include "services/analytics_report.h"
 #include "ui/scripted_presses.h"
 
 #include <CLI/CLI.hpp>
@@ -17,6 +19,8 @@
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <memory>
 #include <random>
@@ -25,10 +29,10 @@ namespace {
 
 // A screenshot is taken after this many frames, when the scene has settled.
 constexpr long kScreenshotFrames = 90;
+constexpr long kScreenshotPressFrames = 6000;
 // Outside this a window or a screenshot is no use.
 constexpr int kMinSide = 320;
 constexpr int kMaxSide = 7680;
-constexpr long kScreenshotPressFrames = 6000;
 
 // The window and its event loop, or the offscreen surface of a screenshot; headless runs have none.
 std::unique_ptr<engine::EngineSystem> AttachPlatform(engine::Engine& engine, const RunOptions& options) {
@@ -91,6 +95,19 @@ std::string ReadSize(const std::string& text, RunOptions& options) {
     return {};
 }
 
+// The summary of the analytics log at `file`, or of the state folder's.
+int PrintAnalyticsReport(const std::string& file) {
+    const std::filesystem::path path =
+        file.empty() ? engine::DefaultStateDir() / AnalyticsLog::kFileName : std::filesystem::path(file);
+    std::ifstream log(path);
+    if (!log) {
+        std::cerr << "cannot read the analytics log \"" << path.string() << "\"\n";
+        return 1;
+    }
+    AnalyticsReport::Read(log).Print(std::cout);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -126,7 +143,13 @@ int main(int argc, char** argv) {
         ->delimiter(',');
     app.add_option("--lang", options.lang, "Play in this language (en, uk, ru), kept as the chosen one")
         ->check(CLI::IsMember({"en", "uk", "ru"}));
+    app.add_flag("--dev", options.dev, "Developer tools: keep every analytics event in the state folder's analytics.log");
+    std::string analyticsReport;
+    app.add_option("--analytics-report", analyticsReport,
+                   "Print a summary of an analytics log (default: the state folder's) and exit")
+        ->expected(0, 1);
     CLI11_PARSE(app, argc, argv);
+    if (app.count("--analytics-report") > 0) return PrintAnalyticsReport(analyticsReport);
     options.seedGiven = app.count("--seed") > 0;
 
     engine::EngineConfig config;

@@ -15,6 +15,7 @@
 #include "game/trip_scene.h"
 #include "garage/garage_scene.h"
 #include "garage/windows/garage_window_scenes.h"
+#include "garage/windows/native_dialog_host.h"
 #include "house_ads/house_video_scene.h"
 #include "level/parallax_templates.h"
 #include "level/spawner_templates.h"
@@ -25,6 +26,7 @@
 #include "meta/game_service_screen/game_service_screen_scene.h"
 #include "race/gui_scene.h"
 #include "services/service_outlets.h"
+#include "ui/reminder_toast.h"
 #include "vehicle/vehicle_templates.h"
 
 void RegisterGameTemplates() {
@@ -46,12 +48,15 @@ void RegisterGameTemplates() {
 void RegisterGameScenes() {
     // The progress's retention days and fuel reminder go out through the services.
     ServiceOutlets::Plug();
+    // Reminders the desktop cannot show come as toasts over any screen.
+    ReminderToast::Plug();
     RegisterGameTemplates();
     // In their build order, the start-up scene "Splash" first.
     RegisterStartUpScenes();
     RegisterTripScene();
     RegisterGuiScene();
     RegisterGarageWindowScenes();
+    NativeDialogHost::Register();
     RegisterFortuneScene();
     RegisterGarageScene();
     RegisterGameServiceScreen();

@@ -1,25 +1,28 @@
 #include "game/start_up_services.h"
 
-#include "engine/core/log.h"
+#include "engine/prefs/preferences.h"
+#include "game/flow/run_options.h"
 #include "meta/friends/fb_mail.h"
 #include "progress/game_energy.h"
 #include "services/advert_wrapper.h"
+#include "services/analytics_log.h"
+#include "services/analytics_manager.h"
 #include "services/local_notifications.h"
+#include "services/plugin_andoid_cross_promo.h"
 
-namespace {
-
-void StandIn(std::function<void()>& entry, const char* what) {
-    if (!entry) entry = [what] { engine::Log::Info("{}: not built yet, skipped", what); };
-}
-
-}  // namespace
-
-void StartUpServices::UseStandInsWhereMissing() {
-    StandIn(initCrossPromotion, "cross-promotion");
+void StartUpServices::UseServicesWhereMissing() {
+    if (!initCrossPromotion) initCrossPromotion = [] {
+        PluginAndoidCrossPromo::Instance().Init(PluginAndoidCrossPromo::kVideoConfigAddress,
+                                                PluginAndoidCrossPromo::kPercentConfigAddress);
+    };
     if (!createAdvertWrapper) createAdvertWrapper = [] { AdvertWrapper::instance(); };
     if (!loadFriendGifts) loadFriendGifts = [] { FBMail::Init(); };
     if (!initNotifications) initNotifications = [] { LocalNotifications::InitAndroid(); };
     if (!initFuelStore) initFuelStore = [] { GameEnergy::Init(); };
-    StandIn(startAnalyticsSession, "analytics session");
+    if (!startAnalyticsSession) startAnalyticsSession = [] {
+        if (RunOptions::current().dev && !AnalyticsLog::isOpen())
+            AnalyticsLog::Open(engine::DefaultStateDir() / AnalyticsLog::kFileName);
+        AnalyticsManager::StartSession();
+    };
     if (!initAdvertising) initAdvertising = [] { AdvertWrapper::instance().Init(); };
 }

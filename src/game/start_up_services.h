@@ -1,6 +1,5 @@
-// The services the start-up brings up, in the order it starts them. Each entry is a small
-// stand-in that logs a line until its subsystem provides the real start; a subsystem replaces
-// its entry when it registers.
+// The services the start-up brings up, in the order it starts them. Each entry starts the real
+// service unless a test or a subsystem has put its own start there first.
 #pragma once
 
 #include <functional>
@@ -14,6 +13,6 @@ struct StartUpServices {
     static inline std::function<void()> startAnalyticsSession;  // AnalyticsManager.StartSession
     static inline std::function<void()> initAdvertising;        // AdvertWrapper.Init
 
-    // Fills every empty entry with its stand-in.
-    static void UseStandInsWhereMissing();
+    // Fills every empty entry with the game's own service start.
+    static void UseServicesWhereMissing();
 };

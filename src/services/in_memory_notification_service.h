@@ -1,8 +1,9 @@
-// The desktop's notification service: there is no system tray to post to, so the schedule is
-// kept in memory. The platform id is the requested id, so ids are the same on every run and a
-// new reminder of a kind replaces the pending one of that kind.
+// A notification service that only keeps its schedule, for tests: nothing is delivered until
+// DeliverDue is called. The platform id is the requested id, so a new reminder of a kind
+// replaces the pending one of that kind.
 #pragma once
 
+#include "services/notification_schedule.h"
 #include "services/notification_service.h"
 
 #include <vector>
@@ -17,12 +18,11 @@ public:
     // Delivers, in firing order, every pending notification due at `now`.
     void DeliverDue(engine::DateTime now);
 
-    const std::vector<NotificationChannel>& channels() const { return channels_; }
-    const std::vector<DeliveredNotification>& pending() const { return pending_; }
+    const std::vector<NotificationChannel>& channels() const { return schedule_.channels; }
+    const std::vector<DeliveredNotification>& pending() const { return schedule_.pending; }
     // The pending notification with that platform id, or null.
     const DeliveredNotification* Find(int id) const;
 
 private:
-    std::vector<NotificationChannel> channels_;
-    std::vector<DeliveredNotification> pending_;
+    NotificationSchedule schedule_;
 };

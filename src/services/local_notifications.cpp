@@ -4,7 +4,8 @@
 #include "engine/core/log.h"
 #include "engine/core/singleton.h"
 #include "progress/progress.h"
-#include "services/in_memory_notification_service.h"
+#include "services/desktop_notification_service.h"
+#include "services/notification_ticker.h"
 
 #include <fmt/chrono.h>
 
@@ -14,9 +15,9 @@
 
 namespace {
 
-// The running engine's platform service: the in-memory one unless another is set.
+// The running engine's platform service: the desktop's unless another is set.
 struct InstalledService {
-    std::unique_ptr<NotificationService> service = std::make_unique<InMemoryNotificationService>();
+    std::unique_ptr<NotificationService> service = std::make_unique<DesktopNotificationService>();
 };
 
 std::unique_ptr<NotificationService>& Installed() { return engine::OwnedSingleton<InstalledService>().service; }
@@ -46,7 +47,9 @@ void LocalNotifications::InitAndroid() {
                                   "Generic notifications", 4});
     }
     platform.onReceived = &OnNotificationReceived;
+    platform.Start();
     platform.CancelAll();
+    NotificationTicker::EnsureRunning();
 }
 
 int LocalNotifications::ScheduleLocalNotification(int id, std::string_view title, std::string_view message,

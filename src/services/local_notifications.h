@@ -14,7 +14,8 @@ public:
     static constexpr std::array<int, 10> kChannelNumbers{0, 1, 2, 3, 10, 11, 12, 13, 101, 102};
     static constexpr int kDailyBonusId = 1;
 
-    // Registers the channels, listens for deliveries and cancels everything an earlier run scheduled.
+    // Registers the channels, listens for deliveries, shows what fell due while the game was closed
+    // and cancels everything an earlier run scheduled.
     static void InitAndroid();
     // On channel "channel" + id, firing `seconds` from now; returns the platform's id.
     // `sound` and `badges` are accepted for the platforms that use them.
@@ -24,7 +25,7 @@ public:
     static void Clear(int id);
     static void ClearAll();
 
-    // The desktop's in-memory service until a platform backend is installed.
+    // The desktop's service (desktop_notification_service.h) unless another is installed.
     static NotificationService& service();
     static void SetService(std::unique_ptr<NotificationService> service);
 

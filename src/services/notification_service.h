@@ -1,5 +1,5 @@
-// What the game asks of a platform's local notification service. A platform backend implements
-// this; the desktop keeps its schedule in memory.
+// What the game asks of a platform's local notification service. The desktop's own backend keeps
+// its schedule in the game's store and shows due reminders while the game runs.
 #pragma once
 
 #include "engine/core/clock.h"
@@ -42,6 +42,11 @@ public:
     // An id that is not scheduled is ignored.
     virtual void Cancel(int id) = 0;
     virtual void CancelAll() = 0;
+    // At launch, before the schedule of an earlier run is cancelled: a service that cannot show a
+    // reminder while the game is closed shows what fell due meanwhile.
+    virtual void Start() {}
+    // Once a frame while the game runs: a service that delivers by itself does it here.
+    virtual void Tick(engine::DateTime /*now*/) {}
 
     // Told when a notification is delivered while the game runs.
     std::function<void(const DeliveredNotification&)> onReceived;

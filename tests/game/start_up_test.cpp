@@ -39,6 +39,8 @@ TEST_F(StartUpTest, AFreshInstallReachesTheMenuWithoutAskingForConsent) {
     Frames(1);
     EXPECT_EQ(starts.size(), 1u) << "three frames after the logo showed";
     EXPECT_EQ(order, (std::vector<std::string>{"wrapper", "ads"}));
+    EXPECT_NE(engine::Find("_notifications"), nullptr) << "reminders are delivered from the start on";
+    EXPECT_FALSE(log_.Contains("not built yet"));
 
     Frames(60 * 4);
     EXPECT_EQ(loads, (std::vector<std::string>{"Splash", "Menu"}));

@@ -27,17 +27,26 @@ bool OpenPreferences(const std::filesystem::path& dataDir) {
 
 void ClosePreferences() { Preferences().Close(); }
 
-std::filesystem::path DefaultDataDir() {
-    // Relative XDG paths are invalid and must be ignored.
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && xdg[0] == '/') return std::filesystem::path(xdg) / "dustrun";
+namespace {
+
+// An XDG base folder for dustrun: the variable when it holds an absolute path (relative XDG
+// paths are invalid and must be ignored), else `fallback` under the home folder.
+std::filesystem::path XdgDir(const char* variable, const std::filesystem::path& fallback) {
+    if (const char* xdg = std::getenv(variable); xdg && xdg[0] == '/') return std::filesystem::path(xdg) / "dustrun";
     std::filesystem::path home;
     if (const char* env = std::getenv("HOME"); env && env[0]) {
         home = env;
     } else if (const passwd* user = getpwuid(getuid()); user && user->pw_dir) {
         home = user->pw_dir;
     }
-    return home / ".local" / "share" / "dustrun";
+    return home / fallback / "dustrun";
 }
+
+}  // namespace
+
+std::filesystem::path DefaultDataDir() { return XdgDir("XDG_DATA_HOME", std::filesystem::path(".local") / "share"); }
+
+std::filesystem::path DefaultStateDir() { return XdgDir("XDG_STATE_HOME", std::filesystem::path(".local") / "state"); }
 
 void DumpPreferences(std::ostream& out) {
     for (const auto& [key, value] : Preferences().entries()) {

@@ -27,6 +27,12 @@ struct RunOptions {
     std::vector<std::string> presses;
     // The language to play in, kept as the player's choice (--lang); empty: as stored.
     std::string lang;
+    // Developer tools (--dev; always on in a debug build): the analytics log among them.
+#ifdef NDEBUG
+    bool dev = false;
+#else
+    bool dev = true;
+#endif
 
     static constexpr long kDefaultHeadlessFrames = 3600;
     // The safety cap of a --race run: half an hour of frames.

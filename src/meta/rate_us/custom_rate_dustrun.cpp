@@ -1,13 +1,13 @@
 #include "meta/rate_us/custom_rate_dustrun.h"
 
-#include "engine/core/engine.h"
 #include "garage/windows/window_openers.h"
 #include "meta/rate_us/rate_us_links.h"
+#include "services/web_address.h"
 
 void CustomRateDustrun::Rate(engine::Component& host, DialogOpener& dialogs, const Texts& texts,
                              std::function<void()> onYes, std::function<void()> onNo) {
     DialogWindowModel::Question second{texts.second, texts.yes, texts.no, [onYes] {
-        engine::Engine::Get().application().OpenURL(RateUsLinks::Instance().url_desktop);
+        OpenWebAddress(RateUsLinks::Instance().url_desktop);
         if (onYes) onYes();
     }, onNo};
     // The first yes comes from the window already up, so the second question needs no loading.

@@ -1,13 +1,13 @@
 #include "meta/rate_us/subscribe_controller.h"
 
 #include "audio/audio.h"
-#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/focus_scope.h"
 #include "engine/ui/text.h"
 #include "progress/progress.h"
 #include "services/analytics_manager.h"
+#include "services/web_address.h"
 
 #include <string>
 
@@ -63,7 +63,7 @@ void SubscribeController::OnPage(Page page) {
     }
     Audio::PlayAction(Audio::Action::OnClick);
     AnalyticsManager::LogEvent("subscribed", "subscribed", kLabels[page], -1);
-    engine::Engine::Get().application().OpenURL(urls[page]);
+    OpenWebAddress(urls[page]);
     StartRoutine(ShowCheckMark(page));
 }
 

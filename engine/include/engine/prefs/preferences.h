@@ -19,6 +19,8 @@ void ClosePreferences();
 
 // $XDG_DATA_HOME/dustrun, else ~/.local/share/dustrun.
 std::filesystem::path DefaultDataDir();
+// $XDG_STATE_HOME/dustrun, else ~/.local/state/dustrun: logs and other things worth keeping but not progress.
+std::filesystem::path DefaultStateDir();
 
 // Every entry, one line each, sorted by key: key = value, with line breaks, tabs and
 // backslashes written as \n, \r, \t and \\ so that a value stays on its line.
