@@ -11,6 +11,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_factory.h"
 #include "game/flow/string_extensions.h"
+#include "race/booster_video_offers.h"
 #include "race/gui_view.h"
 #include "race/hud_bar.h"
 #include "race/i_gui_booster_panel.h"
@@ -132,6 +133,7 @@ void BuildBoosterPanel(GUIView& view, GameObject* root) {
     engine::RectOf(*object).Stretch();
     auto* panel = object->AddComponent<IGUIBoosterPanel>();
     view.container->interface_Boosters = panel;
+    object->AddComponent<BoosterVideoOffers>()->panel = panel;
     // The boosters lesson's shade lies under the panel's blocks, so that only they take the pointer.
     engine::Image* boostersShade =
         engine::CreateImage(object, "TutorialBoostersBlock", "", "", kCentre, {}, {10, 10}, {0, 0, 0, 0.35f});

@@ -86,6 +86,7 @@ void IGUIBoosterPanel::AttachEvents() {
 }
 
 void IGUIBoosterPanel::ShowBoosters(bool show) {
+    offering = show;
     if (!show) {
         if (backAnim) backAnim->Play(kHideClip);
         for (Block* block : {&berserker, &restore})

@@ -7,7 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/core/singleton.h"
 #include "services/house_ad_network.h"
-#include "services/reward_cross_promotion.h"
+#include "services/plugin_andoid_cross_promo.h"
 
 #include <fmt/format.h>
 
@@ -39,17 +39,21 @@ void AdvertWrapper::ShowTarnVideo(VideoSuccess onVideoSucess, NoVideo onNoVideo,
         HideLoader();
         finish(true);
     };
+    // The caller hears nothing of a video closed early, so the sound it paused for the video comes
+    // back here, or the game would stay silent.
     RewardSkip_Glob = [this] {
         HideLoader();
+        Audio::Resume();
         Audio::ResumeBackgroundMusic();
     };
-    crossRewardSuccess = [this, finish] {
+    PluginAndoidCrossPromo& cross = PluginAndoidCrossPromo::Instance();
+    cross.RewardSuccess = [this, finish] {
         HideLoader();
         Audio::Resume();
         Audio::ResumeBackgroundMusic();
         finish(true);
     };
-    crossCloseCross = [] { Log("close cross promo"); };
+    cross.CloseCross = [] { Log("close cross promo"); };
     // The open request's routine would decide with callbacks that are no longer its own.
     if (corut) StopRoutine(corut);
     corut = StartRoutine(LoaderRoutine(std::move(onNoVideoSkip), std::string(zona)));
@@ -64,7 +68,8 @@ engine::Routine AdvertWrapper::LoaderRoutine(NoVideo onNoVideoSkip, std::string 
     }
     co_await engine::WaitFrames{1};
     corut = {};
-    if (cross_ && cross_->ShowRewardShowRate()) {
+    PluginAndoidCrossPromo& cross = PluginAndoidCrossPromo::Instance();
+    if (cross.ShowRewardShowRate()) {
         Log("show cross promo show rate");
         co_return;
     }
@@ -72,7 +77,7 @@ engine::Routine AdvertWrapper::LoaderRoutine(NoVideo onNoVideoSkip, std::string 
         network().ShowRewardedVideo(zona);
         co_return;
     }
-    if (cross_ && cross_->ShowRewardForce()) {
+    if (cross.ShowRewardForce()) {
         Log("show cross promo force");
         co_return;
     }

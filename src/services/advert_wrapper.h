@@ -19,8 +19,6 @@ namespace engine {
 class GameObject;
 }
 
-class RewardCrossPromotion;
-
 class AdvertWrapper : public engine::Component {
 public:
     static constexpr const char* kObjectName = "AdvertWrapper";
@@ -53,14 +51,9 @@ public:
     void OnBannerLoadFailed(std::string_view description, int code);
     void OnReport(AdReport report);
 
-    // The plug-in's hooks, set by each rewarded-video request.
-    std::function<void()> crossRewardSuccess;
-    std::function<void()> crossCloseCross;
-
     AdNetwork& network();
     // Null puts the house network back.
     void SetNetwork(AdNetwork* network) { network_ = network; }
-    void SetCrossPromotion(RewardCrossPromotion* cross) { cross_ = cross; }
     bool complete() const { return _complete; }
 
     void Awake() override;
@@ -77,6 +70,5 @@ private:
     engine::Ref<engine::GameObject> loader;
     engine::RoutineId corut;
     AdNetwork* network_ = nullptr;
-    RewardCrossPromotion* cross_ = nullptr;
     engine::Subscription pause_;
 };

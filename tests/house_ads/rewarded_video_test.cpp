@@ -1,5 +1,6 @@
 // A rewarded video through the facade and the house network, on the manual clock: watched to the
 // end, skipped, and with no video to offer; each with what its caller hears and the facade's log.
+#include "audio/audio.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/engine_fixture.h"
@@ -8,10 +9,13 @@
 #include "services/ad_network_settings.h"
 #include "services/advert_wrapper.h"
 #include "services/house_ad_network.h"
+#include "services/local_cross_promo_plugin.h"
+#include "services/plugin_andoid_cross_promo.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -26,9 +30,13 @@ struct Case {
     std::vector<std::string> lines;
 };
 
-class RewardedVideoTest : public EngineTest, public ::testing::WithParamInterface<Case> {
+class VideoTest : public EngineTest {
 protected:
-    RewardedVideoTest() { RegisterHouseVideo(); }
+    VideoTest() { RegisterHouseVideo(); }
+    ~VideoTest() override {
+        AdNetworkSettings::Instance().videoAvailable = true;
+        PluginAndoidCrossPromo::SetPlugin(std::make_unique<LocalCrossPromoPlugin>());
+    }
 
     void Request() {
         AdvertWrapper::instance().ShowTarnVideo([this](bool b) { calls.push_back(b ? "success(true)" : "success(false)"); },
@@ -62,10 +70,15 @@ protected:
     std::vector<std::string> calls;
 };
 
+class RewardedVideoTest : public VideoTest, public ::testing::WithParamInterface<Case> {};
+
 TEST_P(RewardedVideoTest, EndsWithItsCallbacksAndLogLinesInOrder) {
     const Case& c = GetParam();
     if (c.ending == Ending::NoVideo) AdNetworkSettings::Instance().videoAvailable = false;
     engine::GameObject::Create(AdvertWrapper::kLoaderName);
+    // As the callers do: the video has the speakers to itself.
+    Audio::Pause();
+    Audio::PauseBackgroundMusic();
 
     Request();
     // The look-up of the waiting screen, then the decision.
@@ -87,6 +100,13 @@ TEST_P(RewardedVideoTest, EndsWithItsCallbacksAndLogLinesInOrder) {
 
     EXPECT_EQ(calls, c.calls);
     EXPECT_EQ(FacadeLines(), c.lines);
+    // A caller hears nothing of a skipped video, so the facade brings the sound back itself.
+    if (c.ending == Ending::SkippedAfterFive) {
+        EXPECT_FALSE(Audio::paused());
+    }
+    if (c.ending != Ending::NoVideo) {
+        EXPECT_FALSE(Audio::pausedBackground());
+    }
     EXPECT_FALSE(AdvertWrapper::instance().complete());
     Frames(1);
     EXPECT_EQ(engine::Find(AdvertWrapper::kLoaderName), nullptr);
@@ -103,5 +123,51 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"NoVideo", Ending::NoVideo, {"noVideoSkip", "noVideo"},
              {"Hide Loader", "no rewarded video to show for \"Restore\""}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+class ReadyPromotion final : public CrossPromoPlugin {
+public:
+    void Init(const std::string&, const std::string&) override {}
+    int ShowRate() const override { return showRate; }
+    bool IsReadyVideo() const override { return true; }
+    void SetInterTrue() override {}
+    void SetInterFalse() override {}
+    void Load() override {}
+    void Call() override { ++calls; }
+
+    int showRate = 0;
+    int calls = 0;
+};
+
+// The plug-in comes before the network when its show rate is reached, and after it when the
+// network has nothing; either way its reward report pays the caller once.
+TEST_F(VideoTest, TheCrossPromotionStandsInBeforeOrAfterTheNetwork) {
+    struct Row {
+        int showRate;
+        bool networkVideo;
+        const char* decision;
+    };
+    for (const Row& row : {Row{0, true, "show cross promo show rate"}, Row{5, false, "show cross promo force"}}) {
+        auto plugin = std::make_unique<ReadyPromotion>();
+        plugin->showRate = row.showRate;
+        ReadyPromotion* promotion = plugin.get();
+        PluginAndoidCrossPromo::SetPlugin(std::move(plugin));
+        PluginAndoidCrossPromo::Instance().currentshowRate = 0;
+        AdNetworkSettings::Instance().videoAvailable = row.networkVideo;
+        calls.clear();
+        log.lines.clear();
+
+        Request();
+        Frames(3);
+        EXPECT_EQ(promotion->calls, 1) << row.decision;
+        EXPECT_FALSE(HouseAdNetwork::Instance().playing()) << row.decision;
+        PluginAndoidCrossPromo::Instance().InvokeRewardSuccess("");
+        PluginAndoidCrossPromo::Instance().InvokeCloseCross("");
+        EXPECT_EQ(calls, std::vector<std::string>{"success(true)"}) << row.decision;
+        const std::vector<std::string> lines = FacadeLines();
+        ASSERT_FALSE(lines.empty());
+        EXPECT_EQ(lines.front(), row.decision);
+        EXPECT_EQ(lines.back(), "close cross promo");
+    }
+}
 
 }  // namespace

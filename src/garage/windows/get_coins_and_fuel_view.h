@@ -29,6 +29,7 @@ public:
     static constexpr const char* kObjectName = "GetCoinsAndFuelCanvas";
     static constexpr const char* kVideoPlacement = "CoinsFuel_videoCall";
     static constexpr int kVideoFuel = 5;
+    static constexpr int kVideoCooldownSeconds = 600;
     static constexpr std::size_t kSlots = 4;
     // The slot of the video offer; the others sell the pack their object name numbers.
     static constexpr std::size_t kVideoSlot = 1;
