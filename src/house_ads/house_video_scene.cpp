@@ -15,6 +15,7 @@
 #include "engine/ui/ui_factory.h"
 #include "game/flow/string_extensions.h"
 #include "garage/windows/window_widgets.h"
+#include "house_ads/house_banner.h"
 #include "house_ads/house_video.h"
 #include "services/ad_network_settings.h"
 #include "services/house_ad_network.h"
@@ -27,8 +28,8 @@ using engine::GameObject;
 using engine::Vec2;
 using namespace window_widgets;
 
-// Above every window and dialog.
-constexpr int kSortingOrder = 60;
+// Above every window, dialog, loading overlay and the banner.
+constexpr int kSortingOrder = 110;
 constexpr int kFocusOrder = 60;
 constexpr float kLayerWidth = 2200;
 
@@ -123,4 +124,7 @@ void BuildHouseVideo(engine::Scene&) {
     video->focus = Focus(root, video->skipButton, kFocusOrder);
 }
 
-void RegisterHouseVideo() { engine::Engine::Get().scenes().RegisterScene(HouseAdNetwork::kVideoScene, BuildHouseVideo); }
+void RegisterHouseVideo() {
+    engine::Engine::Get().scenes().RegisterScene(HouseAdNetwork::kVideoScene, BuildHouseVideo);
+    HouseAdNetwork::Instance().showBannerStrip = ShowHouseBanner;
+}

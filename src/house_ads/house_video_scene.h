@@ -6,4 +6,5 @@ class Scene;
 }
 
 void BuildHouseVideo(engine::Scene& scene);
+// The video scene, and the banner strip drawn for the house network.
 void RegisterHouseVideo();

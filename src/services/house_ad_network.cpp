@@ -30,9 +30,13 @@ void HouseAdNetwork::ShowRewardedVideo(std::string_view zona) {
 
 void HouseAdNetwork::ShowBanner(BannerPosition position, std::string_view zona) {
     engine::Log::Info("house banner at the {} for \"{}\"", position == BannerPosition::Top ? "top" : "bottom", zona);
+    if (showBannerStrip) showBannerStrip(position);
 }
 
-void HouseAdNetwork::HideBanner() { engine::Log::Info("house banner hidden"); }
+void HouseAdNetwork::HideBanner() {
+    engine::Log::Info("house banner hidden");
+    if (showBannerStrip) showBannerStrip(std::nullopt);
+}
 
 void HouseAdNetwork::VideoEnded(bool earned) {
     if (!playing_) return;
