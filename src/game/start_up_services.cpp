@@ -20,9 +20,13 @@ void StartUpServices::UseServicesWhereMissing() {
     if (!initNotifications) initNotifications = [] { LocalNotifications::InitAndroid(); };
     if (!initFuelStore) initFuelStore = [] { GameEnergy::Init(); };
     if (!startAnalyticsSession) startAnalyticsSession = [] {
-        if (RunOptions::current().dev && !AnalyticsLog::isOpen())
-            AnalyticsLog::Open(engine::DefaultStateDir() / AnalyticsLog::kFileName);
+        OpenAnalyticsLogForDevelopers();
         AnalyticsManager::StartSession();
     };
     if (!initAdvertising) initAdvertising = [] { AdvertWrapper::instance().Init(); };
+}
+
+void StartUpServices::OpenAnalyticsLogForDevelopers() {
+    if (RunOptions::current().dev && !AnalyticsLog::isOpen())
+        AnalyticsLog::Open(engine::DefaultStateDir() / AnalyticsLog::kFileName);
 }

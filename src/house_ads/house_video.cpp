@@ -63,6 +63,14 @@ void HouseVideo::Update() {
     for (engine::Transform* wheel : shot.wheels) wheel->SetLocalRotation(-(x - kVehicleFrom) * kWheelTurn);
 }
 
+void HouseVideo::OnDestroy() {
+    // Taken away by a scene change before it ended: the network must not wait for it for ever.
+    if (!closed_) {
+        closed_ = true;
+        HouseAdNetwork::Instance().VideoEnded(false);
+    }
+}
+
 void HouseVideo::Skip() {
     if (closed_ || elapsed_ < skipAfter) return;
     Close(false);

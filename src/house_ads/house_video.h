@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/core/component.h"
+#include "services/house_ad_network.h"
 
 #include <array>
 
@@ -18,7 +19,7 @@ class Transform;
 
 class HouseVideo : public engine::Component {
 public:
-    static constexpr const char* kObjectName = "HouseVideoCanvas";
+    static constexpr const char* kObjectName = HouseAdNetwork::kVideoObject;
     static constexpr std::size_t kShots = 4;
 
     struct Shot {
@@ -41,6 +42,7 @@ public:
 
     void Start() override;
     void Update() override;
+    void OnDestroy() override;
     // Skipped before the end: closed without reward; ignored before the skip time.
     void Skip();
     float elapsed() const { return elapsed_; }

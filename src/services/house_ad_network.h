@@ -15,6 +15,8 @@
 class HouseAdNetwork final : public AdNetwork {
 public:
     static constexpr const char* kVideoScene = "HouseVideo";
+    // The video's screen, which alone takes presses while it plays.
+    static constexpr const char* kVideoObject = "HouseVideoCanvas";
 
     static HouseAdNetwork& Instance();
 
