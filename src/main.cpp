@@ -7,6 +7,7 @@
 #include "engine/xml/xml_text.h"
 #include "game/flow/run_options.h"
 #include "game/game_scenes.h"
+#include "game/start_up_services.h"
 #include "progress/progress.h"
 #include "race/race_logic.h"
 #include "race/race_run.h"
@@ -170,6 +171,7 @@ int main(int argc, char** argv) {
     }
 
     RegisterGameScenes();
+    if (options.scene != "Splash") StartUpServices::OpenAnalyticsLogForDevelopers();
     if (!engine.scenes().HasScene(options.scene)) {
         std::cerr << "unknown scene \"" << options.scene << "\"\n";
         return 2;

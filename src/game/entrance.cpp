@@ -42,7 +42,7 @@ engine::Routine Entrance::RunPercentTo(int k) {
 }
 
 engine::Routine Entrance::Assembly() {
-    AdvertWrapper::ShowBanner(AdvertWrapper::BannerPosition::Bottom, kBannerZone);
+    AdvertWrapper::instance().ShowBanner(AdvertWrapper::BannerPosition::Bottom, kBannerZone);
     co_await RunPercentTo(5);
 
     const bool custom = useSettings;
@@ -88,5 +88,5 @@ void Entrance::Finish() {
     using Vantiro::Analytics::AnalyticsEvent::start_game;
     AnalyticsManager::LogEvent(levelType != GameScene::Trip ? start_game::endless : start_game::single);
     ResetSwitches();
-    AdvertWrapper::HideBanner();
+    AdvertWrapper::instance().HideBanner();
 }

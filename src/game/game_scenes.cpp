@@ -16,6 +16,7 @@
 #include "garage/garage_scene.h"
 #include "garage/windows/garage_window_scenes.h"
 #include "garage/windows/native_dialog_host.h"
+#include "house_ads/house_video_scene.h"
 #include "level/parallax_templates.h"
 #include "level/spawner_templates.h"
 #include "meta/comics/comic_scenes.h"
@@ -59,6 +60,7 @@ void RegisterGameScenes() {
     RegisterFortuneScene();
     RegisterGarageScene();
     RegisterGameServiceScreen();
+    RegisterHouseVideo();
     RegisterTestAchScene();
     RegisterComicScenes();
     RegisterDailyScene();

@@ -17,7 +17,7 @@ void StartUpLoader::Start() {
     engine::Engine::Get().application().keepScreenOn = true;
     for (engine::GameObject* o : Objs)
         if (o) o->SetActive(false);
-    StartUpServices::UseStandInsWhereMissing();
+    StartUpServices::UseServicesWhereMissing();
     StartUpServices::initCrossPromotion();
     Progress::game().showGDPRads = true;
     _pressed = true;
@@ -41,7 +41,7 @@ engine::Routine StartUpLoader::WaitForConsent() {
 }
 
 void StartUpLoader::OnStart_Funcs() {
-    StartUpServices::UseStandInsWhereMissing();
+    StartUpServices::UseServicesWhereMissing();
     StartUpServices::createAdvertWrapper();
     StartUpServices::loadFriendGifts();
     StartUpServices::initNotifications();

@@ -115,7 +115,7 @@ void BuildSplash(engine::Scene&) {
 
 void BuildPreloader(engine::Scene&) {
     CreateScreenCamera(kSand);
-    engine::Canvas* canvas = engine::CreateCanvas("LoaderCanvas", {1280, 720}, 100);
+    engine::Canvas* canvas = engine::CreateCanvas("PreloaderCanvas", {1280, 720}, 100);
     GameObject* root = &canvas->gameObject();
     GameObject* backdrop = CreateDesertBackdrop(canvas);
     engine::Image* spinner = engine::CreateImage(root, "Spinner", "Interface", "spinner", {0.5f, 0.5f}, {0, 10}, {96, 96});

@@ -1,36 +1,32 @@
 #include "game/start_up_services.h"
 
-#include "engine/core/log.h"
 #include "engine/prefs/preferences.h"
 #include "game/flow/run_options.h"
 #include "meta/friends/fb_mail.h"
 #include "progress/game_energy.h"
+#include "services/advert_wrapper.h"
 #include "services/analytics_log.h"
 #include "services/analytics_manager.h"
 #include "services/local_notifications.h"
 #include "services/plugin_andoid_cross_promo.h"
 
-namespace {
-
-void StandIn(std::function<void()>& entry, const char* what) {
-    if (!entry) entry = [what] { engine::Log::Info("{}: not built yet, skipped", what); };
-}
-
-}  // namespace
-
-void StartUpServices::UseStandInsWhereMissing() {
+void StartUpServices::UseServicesWhereMissing() {
     if (!initCrossPromotion) initCrossPromotion = [] {
         PluginAndoidCrossPromo::Instance().Init(PluginAndoidCrossPromo::kVideoConfigAddress,
                                                 PluginAndoidCrossPromo::kPercentConfigAddress);
     };
-    StandIn(createAdvertWrapper, "ad network wrapper");
+    if (!createAdvertWrapper) createAdvertWrapper = [] { AdvertWrapper::instance(); };
     if (!loadFriendGifts) loadFriendGifts = [] { FBMail::Init(); };
     if (!initNotifications) initNotifications = [] { LocalNotifications::InitAndroid(); };
     if (!initFuelStore) initFuelStore = [] { GameEnergy::Init(); };
     if (!startAnalyticsSession) startAnalyticsSession = [] {
-        if (RunOptions::current().dev && !AnalyticsLog::isOpen())
-            AnalyticsLog::Open(engine::DefaultStateDir() / AnalyticsLog::kFileName);
+        OpenAnalyticsLogForDevelopers();
         AnalyticsManager::StartSession();
     };
-    StandIn(initAdvertising, "advertising");
+    if (!initAdvertising) initAdvertising = [] { AdvertWrapper::instance().Init(); };
+}
+
+void StartUpServices::OpenAnalyticsLogForDevelopers() {
+    if (RunOptions::current().dev && !AnalyticsLog::isOpen())
+        AnalyticsLog::Open(engine::DefaultStateDir() / AnalyticsLog::kFileName);
 }

@@ -342,7 +342,7 @@ void GarageModel::OnGoClick() {
 
 void GarageModel::OnBackClick() {
     if (_leaving) return;
-    AdvertWrapper::HideBanner();
+    AdvertWrapper::instance().HideBanner();
     Audio::PlayAction(Audio::Action::OnClick);
     _leaving = true;
     Game::LoadLevel(GameScene::Menu);

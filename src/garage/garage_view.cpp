@@ -134,7 +134,7 @@ void GarageView::OnEnable() {
     Progress::levels().SendRetention();
 }
 
-void GarageView::OnDisable() { AdvertWrapper::HideBanner(); }
+void GarageView::OnDisable() { AdvertWrapper::instance().HideBanner(); }
 
 void GarageView::Update() {
     SetCurrencyText(Progress::game().currency);

@@ -11,6 +11,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_factory.h"
 #include "game/flow/string_extensions.h"
+#include "race/booster_video_offers.h"
 #include "race/gui_view.h"
 #include "race/hud_bar.h"
 #include "race/i_gui_booster_panel.h"
@@ -21,6 +22,7 @@
 #include "ui/widgets.h"
 
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -70,7 +72,8 @@ engine::Slider* ChargeSlider(GameObject* parent, Vec2 position, Vec2 size) {
     return slider;
 }
 
-void BuildBlock(IGUIBoosterPanel::Block& block, GameObject* panel, std::string name, std::string_view icon, float x) {
+void BuildBlock(IGUIBoosterPanel::Block& block, GameObject* panel, std::string name, std::string videoName,
+                std::string_view icon, float x) {
     GameObject* holder = engine::CreateRect(panel, name, kCentre, {x, 110}, {260, 300});
     block.holder = holder;
     ScaleClip(holder, IGUIBoosterPanel::kFullClip, 1, 1.15f, 1, 0.35f);
@@ -86,7 +89,7 @@ void BuildBlock(IGUIBoosterPanel::Block& block, GameObject* panel, std::string n
     // Left-aligned from just right of the coin, so that no number runs into it.
     block.priceText = Label(holder, "_" + name + "Price", "0", 36, {44, -126}, {120, 46});
     block.priceText->alignment = engine::TextAnchor::MiddleLeft;
-    block.videoBtn = RoundButton(holder, "VIDEO" + name + "Btn", "icon_video", {104, -30}, 80);
+    block.videoBtn = RoundButton(holder, std::move(videoName), "icon_video", {104, -30}, 80);
     block.videoBtn->gameObject().SetActive(false);
 }
 
@@ -132,6 +135,7 @@ void BuildBoosterPanel(GUIView& view, GameObject* root) {
     engine::RectOf(*object).Stretch();
     auto* panel = object->AddComponent<IGUIBoosterPanel>();
     view.container->interface_Boosters = panel;
+    object->AddComponent<BoosterVideoOffers>()->panel = panel;
     // The boosters lesson's shade lies under the panel's blocks, so that only they take the pointer.
     engine::Image* boostersShade =
         engine::CreateImage(object, "TutorialBoostersBlock", "", "", kCentre, {}, {10, 10}, {0, 0, 0, 0.35f});
@@ -143,8 +147,8 @@ void BuildBoosterPanel(GUIView& view, GameObject* root) {
     back->border[0] = back->border[1] = back->border[2] = back->border[3] = 60;
     panel->_back = &back->gameObject();
     panel->backAnim = ScaleClip(panel->_back, IGUIBoosterPanel::kHideClip, 1, 1.05f, 0, IGUIBoosterPanel::kHideClipLength);
-    BuildBlock(panel->restore, object, "Restore", "icon_repair", -190);
-    BuildBlock(panel->berserker, object, "Berserker", "icon_berserk", 190);
+    BuildBlock(panel->restore, object, "Restore", "VIDEOReviveBtn", "icon_repair", -190);
+    BuildBlock(panel->berserker, object, "Berserker", "VIDEOBerserkerBtn", "icon_berserk", 190);
     panel->_back->SetActive(false);
     panel->restore.holder->SetActive(false);
     panel->berserker.holder->SetActive(false);

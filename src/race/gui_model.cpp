@@ -61,7 +61,7 @@ void GUIModel::OnSoundClick() {
 
 void GUIModel::OnHomeClick() {
     Audio::PlayAction(Audio::Action::OnClick);
-    AdvertWrapper::HideBanner();
+    AdvertWrapper::instance().HideBanner();
     const GameScene home = HomeScene();
     if (home == GameScene::Garage) {
         Game::OnStateChange(gameState::Garage);
@@ -86,8 +86,8 @@ void GUIModel::ShowInterstitialAd() {
     Audio::Pause();
     Audio::PauseBackgroundMusic();
     engine::Engine::Get().time().timeScale = 1;
-    AdvertWrapper::HideBanner();
-    AdvertWrapper::ShowInterstitial("Gui_GoHome", [this] { OnHomeClick(); });
+    AdvertWrapper::instance().HideBanner();
+    AdvertWrapper::instance().ShowInterstitial(true, [this] { OnHomeClick(); }, "Gui_GoHome");
 }
 
 void GUIModel::OnRestartClick() {
@@ -125,5 +125,5 @@ void GUIModel::SetGameResultWindow(int enemy, int distance, int collected, bool 
         view.SetPlayerThumb(static_cast<float>(statistics.distanceMaxReachedPrevious),
                             static_cast<float>(statistics.distanceMaxReached), finishPosition);
     }
-    if (statistics.days > 1) AdvertWrapper::ShowBanner(AdvertWrapper::BannerPosition::Bottom, "SetGameResultWindow");
+    if (statistics.days > 1) AdvertWrapper::instance().ShowBanner(AdvertWrapper::BannerPosition::Bottom, "SetGameResultWindow");
 }

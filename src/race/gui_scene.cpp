@@ -24,6 +24,7 @@
 #include "race/i_gui_container.h"
 #include "race/i_gui_controlls_button.h"
 #include "race/i_gui_controlls_messenger.h"
+#include "ui/loader_canvas.h"
 #include "ui/palette.h"
 #include "ui/widgets.h"
 
@@ -307,6 +308,7 @@ void BuildGui(engine::Scene&) {
 
     BuildPause(*view, root);
     BuildResult(*view, root);
+    CreateLoaderCanvas();
 }
 
 }  // namespace

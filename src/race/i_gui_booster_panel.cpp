@@ -86,6 +86,7 @@ void IGUIBoosterPanel::AttachEvents() {
 }
 
 void IGUIBoosterPanel::ShowBoosters(bool show) {
+    offering = show;
     if (!show) {
         if (backAnim) backAnim->Play(kHideClip);
         for (Block* block : {&berserker, &restore})
@@ -236,18 +237,24 @@ void IGUIBoosterPanel::BuyRevive() {
 
 void IGUIBoosterPanel::videoCallRestore() {
     engine::Ref<IGUIBoosterPanel> self(this);
-    if (!AdvertWrapper::ShowTarnVideo(kRestorePlacement, [self](bool shown) {
+    AdvertWrapper::instance().ShowTarnVideo(
+        [self](bool shown) {
             if (IGUIBoosterPanel* panel = self.Get()) panel->FinVideoRestore(shown);
-        }))
-        Show(NoVideo, true);
+        },
+        [self] {
+            if (IGUIBoosterPanel* panel = self.Get()) Show(panel->NoVideo, true);
+        }, nullptr, kRestorePlacement);
 }
 
 void IGUIBoosterPanel::videoCallBerserker() {
     engine::Ref<IGUIBoosterPanel> self(this);
-    if (!AdvertWrapper::ShowTarnVideo(kBerserkerPlacement, [self](bool shown) {
+    AdvertWrapper::instance().ShowTarnVideo(
+        [self](bool shown) {
             if (IGUIBoosterPanel* panel = self.Get()) panel->FinVideoBerserker(shown);
-        }))
-        Show(NoVideo, true);
+        },
+        [self] {
+            if (IGUIBoosterPanel* panel = self.Get()) Show(panel->NoVideo, true);
+        }, nullptr, kBerserkerPlacement);
 }
 
 void IGUIBoosterPanel::FinVideoRestore(bool shown) {

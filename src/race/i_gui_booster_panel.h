@@ -58,6 +58,8 @@ public:
     int haveRestore = 0, haveBerserker = 0, haveRevive = 0;
     int revivePrice = 0;
     Block restore, berserker;
+    // From the panel's showing until GO.
+    bool offering = false;
     bool isReviveBuyed = false;
     Action BuyRestoreAct = [] {}, BuyBerserkerAct = [] {}, BuyReviveAct = [] {};
 

@@ -13,6 +13,8 @@
 #include "race/i_gui_booster_panel.h"
 #include "race/race_logic.h"
 #include "race/tutorial_gui.h"
+#include "services/house_ad_network.h"
+#include "ui/scripted_presses.h"
 #include "vehicle/car_controller.h"
 
 #include <algorithm>
@@ -112,6 +114,9 @@ void RaceAutoplay::Update() {
 }
 
 void RaceAutoplay::UsePanel() {
+    // A player cannot reach GO under a video, and a scripted run presses the panel first.
+    if (HouseAdNetwork::Instance().playing()) return;
+    if (const ScriptedPresses* presses = ScriptedPresses::current(); presses && !presses->settled()) return;
     if (++sincePanel_ < kPanelPause) return;
     sincePanel_ = 0;
     GUILogic* gui = GUILogic::instance();

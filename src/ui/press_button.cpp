@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/ui/button.h"
+#include "services/house_ad_network.h"
 
 namespace {
 
@@ -20,6 +21,14 @@ engine::GameObject* FindByPath(std::string_view path) {
     return object;
 }
 
+// A playing video covers every screen: only its own buttons can be reached.
+bool UnderPlayingVideo(const engine::GameObject& object) {
+    if (!HouseAdNetwork::Instance().playing()) return false;
+    const engine::GameObject* root = &object;
+    while (root->parent()) root = root->parent();
+    return root->name() != HouseAdNetwork::kVideoObject;
+}
+
 }  // namespace
 
 bool LoadingCoverShown() { return engine::Find(kLoadingCover) != nullptr; }
@@ -29,6 +38,7 @@ engine::Button* PressableButton(std::string_view name) {
     engine::GameObject* object = FindByPath(name);
     engine::Button* button = object ? object->GetComponent<engine::Button>() : nullptr;
     if (!button || !button->isActiveAndEnabled() || !button->interactable()) return nullptr;
+    if (UnderPlayingVideo(*object)) return nullptr;
     return button;
 }
 

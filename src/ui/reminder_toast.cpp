@@ -38,7 +38,8 @@ ReminderToast& ReminderToast::Create() {
     engine::Image* strip =
         engine::CreateImage(root, "Strip", "Interface", "panel", {0.5f, 1}, {0, -58}, {500, 104}, kCream);
     strip->type = engine::ImageType::Sliced;
-    for (float& b : strip->border) b = 32;
+    for (float& b : strip->border) b = 60;
+    strip->borderScale = 0.5f;
     // A reminder never keeps a press from the button under it.
     strip->raycastTarget = false;
     toast->title_ = engine::CreateText(&strip->gameObject(), "Title", "", 20, {0.5f, 0.5f}, {0, 28}, {440, 24}, kInk);

@@ -81,7 +81,7 @@ TEST_F(AudioTest, AnInterstitialResumesWhatWasPausedForIt) {
     Audio::Pause();
     Audio::PauseBackgroundMusic();
     bool resumedBeforeClosing = false;
-    AdvertWrapper::ShowInterstitial("Gui_GoHome", [&] { resumedBeforeClosing = Audio::isBackgroundMusicPlaying(); });
+    AdvertWrapper::instance().ShowInterstitial(true, [&] { resumedBeforeClosing = Audio::isBackgroundMusicPlaying(); }, "Gui_GoHome");
     EXPECT_TRUE(resumedBeforeClosing);
     EXPECT_FALSE(Audio::paused());
     EXPECT_FALSE(Audio::pausedBackground());

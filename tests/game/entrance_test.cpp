@@ -101,8 +101,8 @@ TEST_F(EntranceTest, CountsEveryPercentWithTheStagesAtTheirMarks) {
     EXPECT_LE(run.framesShowingHundred, 12);
     EXPECT_EQ(spawners.setups.size(), 7u);
     EXPECT_EQ(startGame, std::vector<std::string>{"single"});
-    EXPECT_TRUE(log_.Contains("Ads: banner at the bottom for \"Entrance\""));
-    EXPECT_TRUE(log_.Contains("Ads: banner hidden"));
+    EXPECT_TRUE(log_.Contains("house banner at the bottom for \"Entrance\""));
+    EXPECT_TRUE(log_.Contains("house banner hidden"));
 }
 
 TEST_F(EntranceTest, ADeveloperRunFollowsItsSwitchesOnceAndThenTheyReset) {

@@ -40,7 +40,7 @@ TEST_F(StartUpTest, AFreshInstallReachesTheMenuWithoutAskingForConsent) {
     EXPECT_EQ(starts.size(), 1u) << "three frames after the logo showed";
     EXPECT_EQ(order, (std::vector<std::string>{"wrapper", "ads"}));
     EXPECT_NE(engine::Find("_notifications"), nullptr) << "reminders are delivered from the start on";
-    EXPECT_FALSE(log_.Contains("notifications: not built yet"));
+    EXPECT_FALSE(log_.Contains("not built yet"));
 
     Frames(60 * 4);
     EXPECT_EQ(loads, (std::vector<std::string>{"Splash", "Menu"}));

@@ -230,7 +230,7 @@ TEST_F(GameEnergyTest, TheDebugReadOutShowsTotalAndCountdownWhileSwitchedOn) {
 
 TEST_F(GameEnergyTest, StartUpCancelsLeftoverRemindersAndCreatesTheStore) {
     LocalNotifications::ScheduleLocalNotification(3, "Dustrun", "from the last run", 600, true, false);
-    StartUpServices::UseStandInsWhereMissing();
+    StartUpServices::UseServicesWhereMissing();
     StartUpServices::initNotifications();
     StartUpServices::initFuelStore();
     EXPECT_TRUE(notifications_->pending().empty());

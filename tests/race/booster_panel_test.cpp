@@ -1,4 +1,5 @@
 // The boosters offered before GO: spent from stock, three charges each at most.
+#include "services/ad_network_settings.h"
 #include "booster_race_fixture.h"
 
 #include "engine/ui/slider.h"
@@ -51,10 +52,13 @@ TEST_F(BoosterRaceTest, StockIsSpentAtMostThreeTimesAndStoredAtOnce) {
     EXPECT_EQ(Progress::game().currency, 0);
 }
 
-TEST_F(BoosterRaceTest, WithoutAnAdNetworkTheVideoOfferShowsTheNotice) {
+TEST_F(BoosterRaceTest, WithNoVideoTheVideoOfferShowsTheNotice) {
+    AdNetworkSettings::Instance().videoAvailable = false;
     StartRace();
     const int charges = Car()->BestoreCharge;
     panel->videoCallRestore();
+    EXPECT_FALSE(panel->NoVideo->activeSelf()) << "not before the facade has looked for a video";
+    Frames(3);
     EXPECT_TRUE(panel->NoVideo->activeSelf());
     EXPECT_EQ(Car()->BestoreCharge, charges) << "no reward for a video nobody saw";
     panel->ButNoVideoClose->Press();

@@ -2,8 +2,11 @@
 
 #include "engine/ui/slider.h"
 #include "game/flow/game.h"
+#include "services/ad_network.h"
+#include "services/advert_wrapper.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -70,14 +73,29 @@ TEST_F(GuiResultTest, HomeShowsAnInterstitialOnlyOnEvenDaysFromTheSecond) {
         bool advert;
     };
     const Case cases[] = {{1, false}, {2, true}, {3, false}, {4, true}};
+    // The interstitial shows nothing; what tells it is the banner removal it asks of the network.
+    struct BannerCount final : AdNetwork {
+        bool IsRewardedVideoAvailable() const override { return false; }
+        void ShowRewardedVideo(std::string_view) override {}
+        bool IsInterstitialReady() const override { return false; }
+        void ShowInterstitial(std::string_view) override {}
+        void LoadInterstitial() override {}
+        void ShowBanner(BannerPosition, std::string_view) override {}
+        void HideBanner() override { ++hidden; }
+        void SetPaused(bool) override {}
+        int hidden = 0;
+    } network;
+    AdvertWrapper::instance().SetNetwork(&network);
     StartHud(1);
     for (const Case& c : cases) {
         Progress::statistics().days = c.days;
-        log_.lines.clear();
+        network.hidden = 0;
         gui->model->ShowInterstitialAd();
-        EXPECT_EQ(log_.Contains("Ads: interstitial for \"Gui_GoHome\""), c.advert) << c.days;
+        // Going home removes it once in every case.
+        EXPECT_EQ(network.hidden, c.advert ? 3 : 1) << c.days;
         EXPECT_EQ(Game::currentState(), gameState::Menu) << "home (the menu, with no garage) in every case; day " << c.days;
     }
+    AdvertWrapper::instance().SetNetwork(nullptr);
 }
 
 }  // namespace

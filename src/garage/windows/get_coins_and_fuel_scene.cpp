@@ -14,6 +14,7 @@
 #include "game/flow/string_extensions.h"
 #include "garage/windows/get_coins_and_fuel_view.h"
 #include "garage/windows/window_widgets.h"
+#include "ui/loader_canvas.h"
 
 #include <string>
 
@@ -172,4 +173,5 @@ void BuildGetCoinsAndFuel(engine::Scene&) {
     auto* view = root->AddComponent<GetCoinsAndFuelView>();
     BuildMainPanel(*view, root);
     BuildNotice(*view, root);
+    CreateLoaderCanvas();
 }

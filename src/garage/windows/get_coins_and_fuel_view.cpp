@@ -10,8 +10,9 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/flow/string_extensions.h"
-#include "garage/windows/fuel_video_stamp.h"
 #include "garage/windows/i_get_coins_and_fuel_controller.h"
+#include "garage/windows/video_sound.h"
+#include "garage/windows/video_stamp.h"
 #include "garage/windows/window_widgets.h"
 #include "progress/game_energy.h"
 #include "progress/price_config.h"
@@ -38,7 +39,7 @@ bool PackForSale(std::size_t slot) {
 void GrantVideoFuel() {
     GameEnergy::AddFuel(GetCoinsAndFuelView::kVideoFuel);
     AnalyticsManager::LogEvent(Vantiro::Analytics::AnalyticsEvent::fuel::video);
-    Progress::game().lastVideoWatchedTimeGetFuel = fuel_video_stamp::Format(Now());
+    Progress::game().lastVideoWatchedTimeGetFuel = video_stamp::Format(Now());
 }
 
 void SetFill(engine::RectTransform* fill, float fraction) {
@@ -158,7 +159,7 @@ void GetCoinsAndFuelView::SetInfinityFuelIcon() {
 
 void GetCoinsAndFuelView::ReadVideoCooldown() {
     const std::string& stored = Progress::game().lastVideoWatchedTimeGetFuel;
-    lastTime = stored.empty() ? std::nullopt : fuel_video_stamp::Parse(stored, Now());
+    lastTime = stored.empty() ? std::nullopt : video_stamp::Parse(stored, Now());
     if (!stored.empty() && !lastTime)
         engine::Log::Warning("GetCoinsAndFuelView: the last fuel video's time \"{}\" cannot be read; the video is offered",
                              stored);
@@ -167,11 +168,11 @@ void GetCoinsAndFuelView::ReadVideoCooldown() {
 }
 
 void GetCoinsAndFuelView::UpdateVideoSlot() {
-    const std::optional<int> left = lastTime ? fuel_video_stamp::SecondsLeft(*lastTime, Now()) : std::nullopt;
+    const std::optional<int> left = lastTime ? video_stamp::SecondsLeft(*lastTime, Now(), kVideoCooldownSeconds) : std::nullopt;
     const int seconds = left.value_or(-1);
     if (seconds == shownVideoSeconds_) return;
     shownVideoSeconds_ = seconds;
-    videoCaption->SetText(left ? fuel_video_stamp::Countdown(*left) : StringExtensions::Localize("VIDEO"));
+    videoCaption->SetText(left ? video_stamp::Countdown(*left) : StringExtensions::Localize("VIDEO"));
     if (videoReady_ != !left) {
         videoReady_ = !left;
         SetSlotsInteractable();
@@ -181,25 +182,24 @@ void GetCoinsAndFuelView::UpdateVideoSlot() {
 void GetCoinsAndFuelView::OnVideoClick() {
     Audio::PlayAction(Audio::Action::OnClick);
     if (Infinite() || !videoReady_ || !dt.Accept(engine::Engine::Get().clock().RealTime())) return;
-    AdvertWrapper::HideBanner();
-    // The video has the speakers to itself; what was already paused (a paused race) stays so.
-    const bool pauseSound = !Audio::paused(), pauseMusic = !Audio::pausedBackground();
-    if (pauseSound) Audio::Pause();
-    if (pauseMusic) Audio::PauseBackgroundMusic();
-    auto resume = [pauseSound, pauseMusic] {
-        if (pauseSound) Audio::Resume();
-        if (pauseMusic) Audio::ResumeBackgroundMusic();
-    };
+    AdvertWrapper::instance().HideBanner();
+    auto resume = PauseSoundForVideo();
     engine::Ref<GetCoinsAndFuelView> self(this);
-    const bool requested = requestVideo && requestVideo(kVideoPlacement, [self, resume](bool watched) {
-        if (watched) GrantVideoFuel();
-        resume();
-        if (GetCoinsAndFuelView* view = self.Get()) view->ReadVideoCooldown();
-    });
-    if (requested) return;
-    resume();
-    SetNoVideoNotice(Notice::NoVideo);
-    SetNoVideoPanel(true);
+    if (!requestVideo) return;
+    requestVideo(
+        [self, resume](bool watched) {
+            if (watched) GrantVideoFuel();
+            resume();
+            if (GetCoinsAndFuelView* view = self.Get()) view->ReadVideoCooldown();
+        },
+        [self, resume] {
+            resume();
+            GetCoinsAndFuelView* view = self.Get();
+            if (!view) return;
+            view->SetNoVideoNotice(Notice::NoVideo);
+            view->SetNoVideoPanel(true);
+        },
+        nullptr, kVideoPlacement);
 }
 
 void GetCoinsAndFuelView::UpdateBarrel() {

@@ -13,6 +13,7 @@
 #include <functional>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 namespace engine {
 class Button;
@@ -28,14 +29,20 @@ public:
     static constexpr const char* kObjectName = "GetCoinsAndFuelCanvas";
     static constexpr const char* kVideoPlacement = "CoinsFuel_videoCall";
     static constexpr int kVideoFuel = 5;
+    static constexpr int kVideoCooldownSeconds = 600;
     static constexpr std::size_t kSlots = 4;
     // The slot of the video offer; the others sell the pack their object name numbers.
     static constexpr std::size_t kVideoSlot = 1;
 
-    // Asks for a rewarded video; false when none can be shown. The advertising facade's, unless
-    // a test stands in for it.
-    using VideoRequest = std::function<bool(std::string_view placement, std::function<void(bool watched)> onResult)>;
-    VideoRequest requestVideo = &AdvertWrapper::ShowTarnVideo;
+    // Asks for a rewarded video as AdvertWrapper::ShowTarnVideo does: the facade's, unless a test
+    // stands in for it.
+    using VideoRequest = std::function<void(AdvertWrapper::VideoSuccess onVideoSucess, AdvertWrapper::NoVideo onNoVideo,
+                                            AdvertWrapper::NoVideo onNoVideoSkip, std::string_view zona)>;
+    VideoRequest requestVideo = [](AdvertWrapper::VideoSuccess onVideoSucess, AdvertWrapper::NoVideo onNoVideo,
+                                   AdvertWrapper::NoVideo onNoVideoSkip, std::string_view zona) {
+        AdvertWrapper::instance().ShowTarnVideo(std::move(onVideoSucess), std::move(onNoVideo), std::move(onNoVideoSkip),
+                                                zona);
+    };
 
     // Filled by the scene's builder; all children of this object.
     engine::GameObject* _mainPanel = nullptr;

@@ -62,7 +62,7 @@ void Fortune::OnEnable() {
     if (engine::Button* close = btnClose.Get()) close->onClick.Add([this] { Close(); });
     Game::OnStateChange(gameState::Fortune);
     canSpin = Progress::game().candy > 0;
-    AdvertWrapper::HideBanner();
+    AdvertWrapper::instance().HideBanner();
 }
 
 void Fortune::OnDisable() {

@@ -21,6 +21,8 @@
 #include "meta/fortune/fortune_sector.h"
 #include "meta/fortune/fortune_view.h"
 #include "meta/fortune/fortune_wheel_touch.h"
+#include "meta/fortune/free_candy.h"
+#include "ui/loader_canvas.h"
 #include "ui/tween_scale.h"
 
 #include <array>
@@ -44,6 +46,7 @@ constexpr float kWheelSize = 500;
 constexpr float kIconRadius = 122, kAmountRadius = 190;
 constexpr float kSideX = 275;
 constexpr Vec2 kCreatureAt{kSideX, -22};
+constexpr Vec2 kFreeCandyAt{kSideX + 175, -22};
 constexpr Vec2 kCandyCounterAt{kSideX + 105, 170};
 
 struct SectorRow {
@@ -158,6 +161,23 @@ engine::Text* Counter(GameObject* panel, std::string name, std::string_view icon
     return Label(object, name + "Text", "0", 34, {22, 0}, {width - 76, 48});
 }
 
+// Right of the creature: one candy for a video, with the wait until the next one on it.
+void BuildFreeCandy(FortuneView& view, GameObject* panel) {
+    engine::Button* button = TextButton(panel, "FreeCandyBtn", "", 24, kFreeCandyAt, {130, 120}, kVideo);
+    engine::Text* caption = button->gameObject().GetComponentInChildren<engine::Text>();
+    caption->SetColor(kCream);
+    engine::RectOf(caption->gameObject()).Stretch(8, 6, 8, 78);
+    GameObject* face = &button->gameObject();
+    Picture(face, "Video", "icon_video", {-30, 24}, {50, 50});
+    Picture(face, "Candy", "candy", {20, 28}, {42, 42});
+    Label(face, "Plus", "+1", 22, {44, 6}, {36, 24}, engine::TextAnchor::MiddleCenter, kCream);
+    auto* offer = face->AddComponent<FreeCandy>();
+    offer->videoButton = button;
+    offer->caption = caption;
+    offer->onCandyReceived = [&view] { view.ShowCandies(); };
+    view.freeCandy = offer;
+}
+
 // Title, counters, the creature and the spin button.
 void BuildSide(FortuneView& view, GameObject* panel) {
     // Clear of the close button on the corner.
@@ -195,6 +215,7 @@ void BuildSide(FortuneView& view, GameObject* panel) {
     pulse->_Time = 0.6f;
     view.spinButton = spin;
     view.spinPulse = pulse;
+    BuildFreeCandy(view, panel);
     view.noCandyHint = &Label(panel, "NoCandy", StringExtensions::Localize("NO CANDY"), 26, {kSideX, -252},
                               {440, 36})->gameObject();
 }
@@ -229,6 +250,7 @@ void BuildFortune(engine::Scene&) {
     view->focus = Focus(root, view->spinButton, kFocusOrder);
     // Shown by the garage's opening, not by the loading.
     root->SetActive(false);
+    CreateLoaderCanvas();
 }
 
 }  // namespace

@@ -91,6 +91,13 @@ void FortuneView::SetCloseAllowed(bool allowed) {
     if (closeButton) closeButton->SetInteractable(allowed);
 }
 
+void FortuneView::ShowCandies() {
+    const int candy = Progress::game().candy;
+    ShowCount(candyText, candy);
+    if (noCandyHint) noCandyHint->SetActive(candy <= 0);
+    if (Fortune* wheel = fortune.Get(); wheel && !wheel->isSpinning()) wheel->canSpin = candy > 0;
+}
+
 void FortuneView::UpdateValues() {
     hide = true;
     const Progress::Game& game = Progress::game();
@@ -99,9 +106,7 @@ void FortuneView::UpdateValues() {
     ShowCount(berserkText, game.boostBerserk);
     ShowCount(repairText, game.boostRepair);
     ShowCount(reviveText, game.boostRevive);
-    ShowCount(candyText, game.candy);
-    if (noCandyHint) noCandyHint->SetActive(game.candy <= 0);
-    if (Fortune* wheel = fortune.Get()) wheel->canSpin = game.candy > 0;
+    ShowCandies();
     if (spinButton) {
         if (auto* face = spinButton->gameObject().GetComponent<engine::Image>()) face->SetColor(spinColor_);
         spinButton->SetInteractable(true);

@@ -20,6 +20,7 @@ class Text;
 }  // namespace engine
 
 class Fortune;
+class FreeCandy;
 class TweenScale;
 
 class FortuneView : public engine::Component, public IFortuneView {
@@ -62,6 +63,7 @@ public:
     engine::Text* winText = nullptr;
     engine::FocusScope* focus = nullptr;
     engine::Ref<Fortune> fortune;
+    FreeCandy* freeCandy = nullptr;
 
     // Closing is allowed: false from the press of spin until the prize has been shown.
     bool hide = true;
@@ -73,6 +75,8 @@ public:
     void PlayClick();
     // Everything from the progress, and the spin button ready.
     void UpdateValues();
+    // The candy count and hint after a free candy; a spin under way keeps its own state.
+    void ShowCandies();
 
     void Awake() override;
     void OnEnable() override;

@@ -59,7 +59,7 @@ TEST_F(GameFlowTest, TimeScaleFollowsTheNewState) {
 
 TEST_F(GameFlowTest, PauseThenResumeFromRaceResumesAudioAndLeavesTheCarAlone) {
     std::vector<gameState> raised;
-    Game::OnGameStateChanged.Add([&](gameState s) { raised.push_back(s); });
+    const engine::Subscription listening = Game::OnGameStateChanged.Subscribe([&](gameState s) { raised.push_back(s); });
     struct Dummy : engine::Component {};
     auto* car = engine::GameObject::Create("car")->AddComponent<Dummy>();
     Game::SetRaceCar(car, nullptr);

@@ -45,10 +45,13 @@ protected:
         engine::GameObject* canvas = engine::Find(GetCoinsAndFuelView::kObjectName);
         GetCoinsAndFuelView* view = canvas ? canvas->GetComponent<GetCoinsAndFuelView>() : nullptr;
         if (view) {
-            view->requestVideo = [this](std::string_view, std::function<void(bool)> onResult) {
+            view->requestVideo = [this](AdvertWrapper::VideoSuccess onVideoSucess, AdvertWrapper::NoVideo onNoVideo,
+                                        AdvertWrapper::NoVideo, std::string_view) {
                 ++videoRequests;
-                if (videoAvailable) onResult(videoWatched);
-                return videoAvailable;
+                if (!videoAvailable)
+                    onNoVideo();
+                else if (videoWatched)
+                    onVideoSucess(true);
             };
         }
         return view;

@@ -1,6 +1,6 @@
-// The fuel video's stored time, "dd.MM HH:mm:ss" without a year: read as the latest such moment
+// A video offer's stored time, "dd.MM HH:mm:ss" without a year: read as the latest such moment
 // not after now, across a year's end and a leap day; a damaged text reads as no video watched.
-#include "garage/windows/fuel_video_stamp.h"
+#include "garage/windows/video_stamp.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@ engine::DateTime At(int y, unsigned mo, unsigned d, int h = 0, int mi = 0, int s
     return sys_days{year{y} / month{mo} / day{d}} + hours{h} + minutes{mi} + seconds{s};
 }
 
-TEST(FuelVideoStamp, ReadsTheLatestYearThatPutsTheStampBeforeNow) {
+TEST(VideoStamp, ReadsTheLatestYearThatPutsTheStampBeforeNow) {
     struct Case {
         const char* text;
         engine::DateTime now;
@@ -36,18 +36,18 @@ TEST(FuelVideoStamp, ReadsTheLatestYearThatPutsTheStampBeforeNow) {
         {"2027.15.06 10:00:00", At(2027, 6, 15), std::nullopt},
         {"ab.cd ef:gh:ij", At(2027, 6, 15), std::nullopt},
     };
-    for (const Case& c : cases) EXPECT_EQ(fuel_video_stamp::Parse(c.text, c.now), c.read) << '"' << c.text << '"';
+    for (const Case& c : cases) EXPECT_EQ(video_stamp::Parse(c.text, c.now), c.read) << '"' << c.text << '"';
 }
 
-TEST(FuelVideoStamp, WritesDayMonthAndTimeAndCountsTheWaitDown) {
-    EXPECT_EQ(fuel_video_stamp::Format(At(2027, 3, 5, 9, 7, 2) + milliseconds{800}), "05.03 09:07:02");
+TEST(VideoStamp, WritesDayMonthAndTimeAndCountsTheWaitDown) {
+    EXPECT_EQ(video_stamp::Format(At(2027, 3, 5, 9, 7, 2) + milliseconds{800}), "05.03 09:07:02");
     const engine::DateTime watched = At(2027, 3, 5, 10);
-    EXPECT_EQ(fuel_video_stamp::SecondsLeft(watched, watched + milliseconds{1}), 599);
-    EXPECT_EQ(fuel_video_stamp::SecondsLeft(watched, watched + seconds{599} + milliseconds{999}), 0);
-    EXPECT_EQ(fuel_video_stamp::SecondsLeft(watched, watched + seconds{600}), std::nullopt);
-    EXPECT_EQ(fuel_video_stamp::SecondsLeft(watched, watched - hours{1}), 600) << "a clock set back waits no longer";
-    EXPECT_EQ(fuel_video_stamp::Countdown(599), "09:59");
-    EXPECT_EQ(fuel_video_stamp::Countdown(5), "00:05");
+    EXPECT_EQ(video_stamp::SecondsLeft(watched, watched + milliseconds{1}, 600), 599);
+    EXPECT_EQ(video_stamp::SecondsLeft(watched, watched + seconds{599} + milliseconds{999}, 600), 0);
+    EXPECT_EQ(video_stamp::SecondsLeft(watched, watched + seconds{600}, 600), std::nullopt);
+    EXPECT_EQ(video_stamp::SecondsLeft(watched, watched - hours{1}, 600), 600) << "a clock set back waits no longer";
+    EXPECT_EQ(video_stamp::Countdown(599), "09:59");
+    EXPECT_EQ(video_stamp::Countdown(5), "00:05");
 }
 
 }  // namespace

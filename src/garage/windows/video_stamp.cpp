@@ -1,4 +1,4 @@
-#include "garage/windows/fuel_video_stamp.h"
+#include "garage/windows/video_stamp.h"
 
 #include "progress/fuel_clock_text.h"
 
@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-namespace fuel_video_stamp {
+namespace video_stamp {
 
 using namespace std::chrono;
 
@@ -37,13 +37,13 @@ std::optional<engine::DateTime> Parse(std::string_view text, engine::DateTime no
     return std::nullopt;
 }
 
-std::optional<int> SecondsLeft(engine::DateTime watched, engine::DateTime now) {
-    const auto left = watched + seconds{kCooldownSeconds} - now;
+std::optional<int> SecondsLeft(engine::DateTime watched, engine::DateTime now, int cooldownSeconds) {
+    const auto left = watched + seconds{cooldownSeconds} - now;
     if (left <= left.zero()) return std::nullopt;
     // A clock set back never makes the wait longer than one cooldown.
-    return static_cast<int>(std::min<seconds::rep>(duration_cast<seconds>(left).count(), kCooldownSeconds));
+    return static_cast<int>(std::min<seconds::rep>(duration_cast<seconds>(left).count(), cooldownSeconds));
 }
 
 std::string Countdown(int seconds) { return fmt::format("{:02}:{:02}", seconds / 60 % 60, seconds % 60); }
 
-}  // namespace fuel_video_stamp
+}  // namespace video_stamp
