@@ -8,6 +8,7 @@
 #include "combat/shared/pool_templates.h"
 #include "combat/world_object_templates.h"
 #include "combat/zor_template.h"
+#include "devtools/dev_tools.h"
 #include "devtools/test_ach_scene.h"
 #include "engine/core/game_object.h"
 #include "game/rate_us_hook.h"
@@ -60,6 +61,7 @@ void RegisterGameScenes() {
     RegisterGarageScene();
     RegisterGameServiceScreen();
     RegisterTestAchScene();
+    dev_tools::Plug();
     RegisterComicScenes();
     RegisterDailyScene();
     PlugRateUsIntoResults();
