@@ -5,6 +5,7 @@
 #include "devtools/debug_facade.h"
 #include "devtools/modal_window.h"
 #include "devtools/progress_cheats.h"
+#include "devtools/test_level_scenes.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -46,10 +47,7 @@ void JumpToBoss() {
         engine::Log::Warning("Cheat: no boss pattern ahead");
 }
 
-void LoadTestLevels() {
-    if (engine::Engine::Get().scenes().HasScene(DustrunCheats::kTestLevelsScene))
-        engine::Engine::Get().scenes().LoadScene(DustrunCheats::kTestLevelsScene);
-}
+void LoadTestLevels() { engine::Engine::Get().scenes().LoadScene(test_levels::kSelectScene); }
 
 }  // namespace
 

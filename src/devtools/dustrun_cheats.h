@@ -13,7 +13,6 @@ class ModalWindow;
 class DustrunCheats : public engine::Component {
 public:
     static constexpr const char* kObjectName = "_cheats";
-    static constexpr const char* kTestLevelsScene = "SelectTestLevelScene";
 
     // Makes the cheat object on first use and shows its main window.
     static void CreateCheats();

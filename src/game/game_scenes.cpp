@@ -10,6 +10,7 @@
 #include "combat/zor_template.h"
 #include "devtools/dev_tools.h"
 #include "devtools/test_ach_scene.h"
+#include "devtools/test_level_scenes.h"
 #include "engine/core/game_object.h"
 #include "game/rate_us_hook.h"
 #include "game/start_up_scenes.h"
@@ -61,6 +62,7 @@ void RegisterGameScenes() {
     RegisterGarageScene();
     RegisterGameServiceScreen();
     RegisterTestAchScene();
+    test_levels::Register();
     dev_tools::Plug();
     RegisterComicScenes();
     RegisterDailyScene();
