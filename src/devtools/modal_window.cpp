@@ -1,5 +1,6 @@
 #include "devtools/modal_window.h"
 
+#include "engine/core/log.h"
 #include "engine/core/singleton.h"
 
 #include <imgui.h>
@@ -69,6 +70,7 @@ void ModalWindow::Press(std::size_t index) {
     if (!window || index >= window->buttons.size()) return;
     // The press may show, hide or remove windows, this one among them.
     const std::function<void()> press = window->buttons[index].OnClickEvent;
+    engine::Log::Info("Debug button \"{}\" pressed", window->buttons[index].Name);
     if (press) press();
 }
 
