@@ -44,8 +44,7 @@ void DebugFacade::Awake() {
 }
 
 void DebugFacade::OnDestroy() {
-    engine::DevOverlay& overlay = engine::Engine::Get().render().devOverlay();
-    overlay.draw = nullptr;
+    engine::Engine::Get().render().devOverlay().draw = nullptr;
     logSubscriptions_.clear();
     logHandler_.reset();
     engine::UnbindSingleton(this);

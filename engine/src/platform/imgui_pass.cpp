@@ -74,7 +74,7 @@ bool ImGuiPass::Take(const SDL_Event& event) {
            (io.WantCaptureKeyboard && IsKeyboardEvent(event.type));
 }
 
-void ImGuiPass::Draw(DevOverlay& overlay, int width, int height, float deltaTime) {
+void ImGuiPass::Draw(const DevOverlay& overlay, int width, int height, float deltaTime) {
     ImGuiIO& io = ImGui::GetIO();
     if (window_) {
         ImGui_ImplSDL2_NewFrame();
@@ -86,8 +86,6 @@ void ImGuiPass::Draw(DevOverlay& overlay, int width, int height, float deltaTime
     ImGui::NewFrame();
     overlay.draw();
     ImGui::Render();
-    overlay.wantsPointer = io.WantCaptureMouse;
-    overlay.wantsKeyboard = io.WantCaptureKeyboard;
     RenderDrawData(*ImGui::GetDrawData());
 }
 

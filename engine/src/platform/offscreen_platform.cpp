@@ -20,7 +20,7 @@ struct OffscreenPlatform::State {
     std::unique_ptr<ImGuiPass> imgui;
 
     void DrawDevOverlay() {
-        DevOverlay& overlay = engine.render().devOverlay();
+        const DevOverlay& overlay = engine.render().devOverlay();
         if (!overlay.draw) return;
         if (!imgui) imgui = std::make_unique<ImGuiPass>(renderer, nullptr, engine.render().fonts().Default());
         imgui->Draw(overlay, width, height, engine.time().unscaledDeltaTime);

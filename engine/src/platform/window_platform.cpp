@@ -90,11 +90,8 @@ public:
 private:
     // The developer windows, once the game has some to draw.
     void DrawDevOverlay() {
-        DevOverlay& overlay = engine_.render().devOverlay();
-        if (!overlay.draw) {
-            overlay.wantsPointer = overlay.wantsKeyboard = false;
-            return;
-        }
+        const DevOverlay& overlay = engine_.render().devOverlay();
+        if (!overlay.draw) return;
         if (!imgui_) imgui_ = std::make_unique<ImGuiPass>(renderer_, window_, engine_.render().fonts().Default());
         imgui_->Draw(overlay, engine_.application().screenWidth, engine_.application().screenHeight,
                      engine_.time().unscaledDeltaTime);

@@ -28,7 +28,7 @@ public:
     // it. Releases are never taken, or a key or button held for the game would stick.
     bool Take(const SDL_Event& event);
     // One ImGui frame of `overlay.draw` over what the renderer holds, before it is presented.
-    void Draw(DevOverlay& overlay, int width, int height, float deltaTime);
+    void Draw(const DevOverlay& overlay, int width, int height, float deltaTime);
 
 private:
     void RenderDrawData(const ImDrawData& data);
