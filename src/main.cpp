@@ -144,7 +144,8 @@ int main(int argc, char** argv) {
         ->delimiter(',');
     app.add_option("--lang", options.lang, "Play in this language (en, uk, ru), kept as the chosen one")
         ->check(CLI::IsMember({"en", "uk", "ru"}));
-    app.add_flag("--dev", options.dev, "Developer tools: keep every analytics event in the state folder's analytics.log");
+    app.add_flag("--dev", options.dev, "Developer tools (always on in a debug build): the ` (backquote) key shows and hides the debug "
+                 "panel with its console and cheats; every analytics event is kept in the state folder's analytics.log");
     std::string analyticsReport;
     app.add_option("--analytics-report", analyticsReport,
                    "Print a summary of an analytics log (default: the state folder's) and exit")

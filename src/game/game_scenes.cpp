@@ -8,7 +8,9 @@
 #include "combat/shared/pool_templates.h"
 #include "combat/world_object_templates.h"
 #include "combat/zor_template.h"
+#include "devtools/dev_tools.h"
 #include "devtools/test_ach_scene.h"
+#include "devtools/test_level_scenes.h"
 #include "engine/core/game_object.h"
 #include "game/rate_us_hook.h"
 #include "game/start_up_scenes.h"
@@ -62,6 +64,8 @@ void RegisterGameScenes() {
     RegisterGameServiceScreen();
     RegisterHouseVideo();
     RegisterTestAchScene();
+    test_levels::Register();
+    dev_tools::Plug();
     RegisterComicScenes();
     RegisterDailyScene();
     PlugRateUsIntoResults();

@@ -1,6 +1,7 @@
 // The desktop window: SDL events into the engine's input and application notices, frames to the screen.
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/platform/imgui_pass.h"
 #include "engine/platform/platform.h"
 #include "engine/platform/sdl_keys.h"
 #include "engine/prefs/preferences.h"
@@ -35,11 +36,14 @@ public:
         engine_.application().urlOpener = OpenWithDesktop;
         UpdateScreenSize();
         lastFrame_ = SDL_GetPerformanceCounter();
+        Engine::Get().render().overPass = [this] { DrawDevOverlay(); };
     }
 
     ~WindowPlatform() override {
         if (Engine::Get().render().backend() == backend_.get()) Engine::Get().render().SetBackend(nullptr);
         engine_.application().urlOpener = nullptr;
+        Engine::Get().render().overPass = nullptr;
+        imgui_.reset();
         backend_.reset();
         for (auto& [id, pad] : pads_) SDL_GameControllerClose(pad.controller);
         SDL_EnableScreenSaver();
@@ -84,6 +88,15 @@ public:
     }
 
 private:
+    // The developer windows, once the game has some to draw.
+    void DrawDevOverlay() {
+        const DevOverlay& overlay = engine_.render().devOverlay();
+        if (!overlay.draw) return;
+        if (!imgui_) imgui_ = std::make_unique<ImGuiPass>(renderer_, window_, engine_.render().fonts().Default());
+        imgui_->Draw(overlay, engine_.application().screenWidth, engine_.application().screenHeight,
+                     engine_.time().unscaledDeltaTime);
+    }
+
     void UpdateScreenSize() {
         int w = 0, h = 0;
         SDL_GetRendererOutputSize(renderer_, &w, &h);
@@ -123,6 +136,7 @@ private:
     }
 
     void Handle(const SDL_Event& e, Input& input) {
+        if (imgui_ && engine_.render().devOverlay().draw && imgui_->Take(e)) return;
         switch (e.type) {
             case SDL_QUIT: engine_.application().Quit(); break;
             case SDL_WINDOWEVENT:
@@ -243,6 +257,7 @@ private:
     SDL_Window* window_;
     SDL_Renderer* renderer_;
     std::unique_ptr<RenderBackend> backend_;
+    std::unique_ptr<ImGuiPass> imgui_;
     std::vector<Touch> touches_;
     std::map<SDL_JoystickID, Pad> pads_;
     float pixelScale_ = 1.0f;

@@ -51,6 +51,7 @@ void RenderWorld::DrawFrame() {
     backend_->Clear(camera ? camera->backgroundColor : Color::Black());
     BuildFrame(frame_, *backend_);
     backend_->Draw(frame_);
+    if (overPass) overPass();
     backend_->Present();
 }
 

@@ -16,8 +16,6 @@
 
 namespace {
 
-constexpr const char* kReminderTitle = "Dustrun";
-constexpr const char* kReminderKey = "Your daily bonus is ready. Open the game to receive the reward!";
 constexpr int kBikeDay = 5;
 
 void Show(engine::GameObject* object, bool show) {

@@ -21,6 +21,9 @@ public:
     static constexpr const char* kObjectName = "DailyCanvas";
     static constexpr int kBikeItem = 1;
     static constexpr int kBikeCar = 2;
+    // The reminder of the next bonus: its title and the key of its text.
+    static constexpr const char* kReminderTitle = "Dustrun";
+    static constexpr const char* kReminderKey = "Your daily bonus is ready. Open the game to receive the reward!";
 
     // Coins paid on day 1 to 6.
     int MoneyDay1 = 100;

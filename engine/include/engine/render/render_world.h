@@ -5,12 +5,14 @@
 #pragma once
 
 #include "engine/core/color.h"
+#include "engine/render/dev_overlay.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/sorting_layers.h"
 #include "engine/render/sprite_collection.h"
 #include "engine/ui/font.h"
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace engine {
@@ -39,8 +41,11 @@ public:
     static bool DrawsBefore(const Renderer* x, const Renderer* y);
     // The enabled renderers in draw order.
     void SortedRenderers(std::vector<Renderer*>& out) const;
-    // Clears to the main camera's background, draws every renderer, presents.
+    // Clears to the main camera's background, draws every renderer, then `overPass`, presents.
     void DrawFrame();
+    // What the platform draws over each frame before it is shown (the developer windows).
+    std::function<void()> overPass;
+    DevOverlay& devOverlay() { return devOverlay_; }
     // Fills `list` without a backend call (benchmarks, tests).
     void BuildFrame(DrawList& list, RenderBackend& backend);
     const DrawList& lastFrame() const { return frame_; }
@@ -72,6 +77,7 @@ private:
     SortingLayers sortingLayers_;
     SpriteCollections spriteCollections_;
     Fonts fonts_;
+    DevOverlay devOverlay_;
 };
 
 }  // namespace engine
