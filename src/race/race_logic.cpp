@@ -229,9 +229,11 @@ void RaceLogic::FlyIcon(void (GUILogic::*show)(float, float)) {
 
 void RaceLogic::Update() {
     if (!player || playerDead) return;
-    // The driver's own switch goes on with the race, whoever starts it.
-    if (!driverSwitchedOn_ && Game::currentState() == gameState::Race) {
-        driverSwitchedOn_ = true;
+    // The car's and the driver's own switches go on with the race, whoever starts it; until then
+    // the car's modules stay off, so nothing drives, fires or takes damage before the start.
+    if (!switchedOn_ && Game::currentState() == gameState::Race) {
+        switchedOn_ = true;
+        if (CarController* c = car.Get(); c && player->IsInCar) c->Enabled(true);
         player->Enabled(true);
     }
     if (LeftTheLevel()) {
