@@ -127,6 +127,7 @@ bool RaceLogic::InitCar() {
         if (RunOptions::current().autoplay) gameObject().AddComponent<RaceAutoplay>();
     }
     car->Init(activeCar);
+    driverShadow_ = player->gameObject().GetComponent<Shadow>();
     startPos = player->transform().position().xy();
     // Ride and run are counted from where the driver starts, also 15000 units out in an endless run.
     previousInOutPlayerPosition = startPos.x;
@@ -262,11 +263,10 @@ void RaceLogic::car_In() {
     Statistics().distanceRun += static_cast<int>(DriverX() - previousInOutPlayerPosition);
     previousInOutPlayerPosition = DriverX();
     if (CarFollow* follow = CarFollow::instance()) follow->zoom.ZoomOnSpeed *= kOnFootZoom;
-    if (PlayerController* p = player.Get())
-        if (auto* shadow = p->gameObject().GetComponent<Shadow>()) {
-            shadow->SetEnabled(false);
-            shadow->RemoveShadow();
-        }
+    if (Shadow* shadow = driverShadow_.Get()) {
+        shadow->SetEnabled(false);
+        shadow->RemoveShadow();
+    }
 }
 
 void RaceLogic::car_Out() {
@@ -276,8 +276,7 @@ void RaceLogic::car_Out() {
     GameCenter::Instance().CheckDriver(Statistics().distanceRide);
     previousInOutPlayerPosition = DriverX();
     if (CarFollow* follow = CarFollow::instance()) follow->zoom.ZoomOnSpeed /= kOnFootZoom;
-    if (PlayerController* p = player.Get())
-        if (auto* shadow = p->gameObject().GetComponent<Shadow>()) shadow->ForceShowShadow();
+    if (Shadow* shadow = driverShadow_.Get()) shadow->ForceShowShadow();
 }
 
 void RaceLogic::car_OnDie() {

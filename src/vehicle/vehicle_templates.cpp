@@ -1,5 +1,6 @@
 #include "vehicle/vehicle_templates.h"
 
+#include "combat/shared/shadow.h"
 #include "engine/animation/animation.h"
 #include "engine/animation/animator.h"
 #include "engine/core/engine.h"
@@ -255,6 +256,7 @@ GameObject* Car(int index, const VehicleRider& rider) {
     auto* marker = car->AddComponent<ObjectType>();
     marker->objectType = ObjectType::Type::Car;
     marker->scrapList = kWreckScraps[index];
+    car->AddComponent<Shadow>();
     return car;
 }
 
