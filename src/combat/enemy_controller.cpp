@@ -123,7 +123,7 @@ void EnemyController::OnCollisionEnter2D(const engine::Collision2D& collision) {
 void EnemyController::OnTriggerEnter2D(engine::Collider2D& other) { Touch(other.gameObject()); }
 
 void EnemyController::Touch(engine::GameObject& other) {
-    if (!gameObject().activeInHierarchy() || !(IsCarPart(other) || other.CompareTag("Player"))) return;
+    if (!gameObject().activeInHierarchy() || !(IsCarBody(other) || other.CompareTag("Player"))) return;
     if (Type == enemyType::bossEnemy) {
         engine::GameObject* self = &gameObject();
         other.SendMessageUpwards(kBossCollision, engine::MessageArg::Of(self));

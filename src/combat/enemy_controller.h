@@ -48,8 +48,6 @@ public:
     // Does nothing for an enemy that is not in play (pooled enemies are all wired to the revive).
     void Death() override;
     virtual void Move();
-    // Died since it last came into play.
-    bool isDead() const { return dead_; }
     // Made on first need; null when there is none or the effect pool is not ready.
     Bar* HealthBar();
 

@@ -106,10 +106,10 @@ float EnemyGun::SectorAngle(float aim) const {
 
 void EnemyGun::Shoot() {
     if (Game::currentState() == gameState::Finish) return;
-    // The frame that uses up the interval fires, so shots keep their spacing.
+    // Counting down is the whole of a waiting frame: the shot comes in the frame after.
     if (time > 0) {
         time -= engine::GameTime().deltaTime;
-        if (time > 1e-4f) return;
+        return;
     }
     RocketsPool* pool = RocketsPool::current();
     IItemBase* shot = pool ? pool->GetRocket(StorageKey()) : nullptr;

@@ -6,6 +6,7 @@
 #include "combat/enemy_gun.h"
 #include "combat/pilots_script.h"
 #include "combat/projectile_templates.h"
+#include "combat/shared/shadow.h"
 #include "engine/animation/animation.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
@@ -127,6 +128,7 @@ GameObject* BuildEnemy(const EnemyDef& def, GameObject* parent = nullptr) {
     marker->scrapList = {"Scrap_Metal_01"};
     Sprite(go, "Body", def.sprite, {0, 0}, 1);
     for (std::size_t i = 0; i < def.guns.size(); ++i) AddGun(go, def.guns[i], static_cast<int>(i));
+    go->AddComponent<Shadow>();
     return go;
 }
 

@@ -1,6 +1,5 @@
 #include "combat/pilots_script.h"
 
-#include "combat/enemy_controller.h"
 #include "combat/shared/pool_scraps_dynamic.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
@@ -25,9 +24,8 @@ void PilotsScript::SetCharacter() {
 }
 
 void PilotsScript::OnDisable() {
-    // A vehicle put away behind the camera leaves no body; only a destroyed one does.
-    const EnemyController* vehicle = gameObject().GetComponentInParent<EnemyController>();
-    if (!vehicle || !vehicle->isDead()) return;
+    // Going with its scene is not going off the road: the pool may already be gone.
+    if (gameObject().isDestroyPending()) return;
     const std::string piece[] = {ScrapName()};
     PoolScrapsDynamic::SpawnScrapsWithForce(transform().position(), piece, transform().lossyScale().x);
 }

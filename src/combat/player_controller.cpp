@@ -335,7 +335,9 @@ void PlayerController::OutCar() {
     Joint()->SetEnabled(false);
     // The beast waits where it is for its rider.
     if (RidesBeast() && CarBody) CarBody->SetBodyType(engine::RigidbodyType2D::Static);
-    // Upright on foot whatever the car's tilt was; he runs with his rotation locked.
+    // Upright on foot whatever the car's tilt was, off any vehicle; he runs with his rotation
+    // locked. Seated it was free (locked, it would lock the hull's through the seat joint), and
+    // left free he falls on his face on the first bump.
     transform().SetRotation(0);
     if (engine::Rigidbody2D* body = Body()) body->SetFreezeRotation(true);
     ShowHealthBar(true);

@@ -5,6 +5,7 @@
 #include "combat/player_controller.h"
 #include "combat/player_gun.h"
 #include "combat/player_shop_skiner.h"
+#include "combat/shared/shadow.h"
 #include "engine/animation/animation.h"
 #include "engine/animation/animator.h"
 #include "engine/core/game_object.h"
@@ -225,6 +226,8 @@ engine::GameObject* BuildZor(engine::GameObject* parent, std::string_view nameCa
     AddStates(*zor->AddComponent<engine::Animator>());
     auto* driver = zor->AddComponent<PlayerController>();
     driver->nameCar = std::string(nameCar);
+    // He starts in the car, under the car's own shadow; the race shows his once he is on foot.
+    zor->AddComponent<Shadow>()->SetEnabled(false);
     return zor;
 }
 

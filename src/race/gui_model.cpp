@@ -60,6 +60,8 @@ void GUIModel::OnSoundClick() {
 }
 
 void GUIModel::OnHomeClick() {
+    if (leaving_) return;
+    leaving_ = true;
     Audio::PlayAction(Audio::Action::OnClick);
     AdvertWrapper::instance().HideBanner();
     const GameScene home = HomeScene();

@@ -44,4 +44,8 @@ public:
     // The result window for a finished race.
     void SetGameResultWindow(int enemy, int distance, int collected, bool isEndless, float timeToShow,
                              float reachedDistance);
+
+private:
+    // The pause panel's home leaves at once and again by the advert's way: the race is left once.
+    bool leaving_ = false;
 };

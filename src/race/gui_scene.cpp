@@ -83,9 +83,9 @@ engine::Animation* GrowingBar(engine::Slider* slider) {
 }
 
 // Slides the race's widgets off the screen: the top row up, the thumb buttons down.
+// On game time: while the game stands (the pause) the race's widgets stand where they are.
 engine::Animation* InterfaceAnimation(GameObject* interface) {
     auto* anim = interface->AddComponent<engine::Animation>();
-    anim->unscaledTime = true;
     engine::AnimationClip clip;
     clip.name = GUIView::kInterfaceClip;
     clip.length = 1;

@@ -59,6 +59,7 @@ void GUIView::Init(IGUIController& controller) {
         LogPause("restart");
     });
     homeBtn->onClick.Add([this] {
+        controller_->OnHomeClick();
         controller_->ShowInterstitialAd();
         LogPause("garage");
     });
@@ -151,10 +152,9 @@ void GUIView::SetEndlessProgress(int currentScore, int bestScore) {
 void GUIView::SetPauseBtnDisable() { pauseBtnOff->SetInteractable(false); }
 
 void GUIView::SetPausePanel(bool enable) {
-    if (interfaceAnim) {
-        if (enable) interfaceAnim->Play(kInterfaceClip);
-        else interfaceAnim->PlayBackward(kInterfaceClip);
-    }
+    // On game time: opened, the race's widgets are put away at once and wait while the game stands;
+    // closed, they come back as it runs again.
+    if (interfaceAnim) interfaceAnim->PlayBackward(kInterfaceClip);
     Show(pausePanel, enable);
     planText->SetText(StringExtensions::Localize("DAY *", Progress::statistics().days));
     shownFuel_ = -1;
@@ -189,7 +189,9 @@ void GUIView::SetBoosterPanel(bool enable) {
     if (interfaceAnim && !enable && boosterPanelShown_) interfaceAnim->PlayBackward(kInterfaceClip);
     if (enable && !boosterPanelShown_) engine::Log::Info("booster panel shown");
     boosterPanelShown_ = enable;
-    Show(&goBtn->gameObject(), enable);
+    // Gone with the panel, 2 s after the press; pressed once, it takes no second press meanwhile.
+    if (enable) Show(&goBtn->gameObject(), true);
+    goBtn->SetInteractable(enable);
     if (container && container->interface_Boosters) container->interface_Boosters->ShowBoosters(enable);
 }
 

@@ -21,6 +21,10 @@
 namespace {
 
 constexpr engine::Color kPriceColor{1, 0.92156863f, 0.015686275f, 1};
+// Where an out-of-stock block keeps its (hidden) price.
+constexpr engine::Vec3 kPriceRest{-13.6f, -19.3f, 0};
+// With revive boosters the revive button's face sits lower.
+constexpr engine::Vec3 kReviveStockFace{0, -25, 0};
 
 void Show(engine::GameObject* object, bool on) {
     if (object) object->SetActive(on);
@@ -114,6 +118,7 @@ engine::Routine IGUIBoosterPanel::HideLater() {
     Show(berserker.holder, false);
     co_await engine::WaitRealSeconds{kHideDelay - kHideClipLength};
     Show(_back, false);
+    if (goBtn) Show(&goBtn->gameObject(), false);
 }
 
 void IGUIBoosterPanel::ShowBlock(Block& block, int stock) {
@@ -130,23 +135,27 @@ void IGUIBoosterPanel::ShowBlock(Block& block, int stock) {
         PriceLook(block);
     } else {
         Show(block.buyBtnNEW, true);
-        if (block.textNEW) block.textNEW->SetText(StringExtensions::Localize("USE"));
+        Show(block.priceText, true);
+        // Shown, the label reads the booster's price rather than whatever it was made with.
+        if (block.priceText) block.priceText->SetText(std::to_string(block.price));
+        Show(block.coin, true);
         Show(Badge(block), true);
         RefreshText(block.stockText, stock, false);
-        Show(block.priceText, false);
-        Show(block.coin, false);
+        if (block.textNEW) block.textNEW->SetText(StringExtensions::Localize("USE"));
     }
     block.showed = true;
 }
 
-// Out of stock the booster is bought with coins: the price and the coin show instead of the stock.
+// Out of stock a press does nothing, so the block offers nothing: no price, no coin, no stock.
+// The price is still made ready, in its colour and place.
 void IGUIBoosterPanel::PriceLook(Block& block) {
     if (block.priceText) {
         block.priceText->SetColor(kPriceColor);
+        block.priceText->gameObject().transform().SetLocalPosition(kPriceRest);
         block.priceText->SetText(std::to_string(block.price));
     }
-    Show(block.priceText, true);
-    Show(block.coin, true);
+    Show(block.priceText, false);
+    Show(block.coin, false);
     Show(Badge(block), false);
     Show(block.buyBtnNEW, false);
     Show(block.videoBtn, false);
@@ -176,6 +185,13 @@ void IGUIBoosterPanel::Buy(Block& block, int& stock, const Action& act, bool for
         } else {
             PriceLook(block);
             RefreshText(block.priceText, block.price, full);
+            // The other block, out of stock too and still open, is brought to the same look.
+            Block& other = &block == &restore ? berserker : restore;
+            const int otherStock = &block == &restore ? haveBerserker : haveRestore;
+            if (otherStock == 0 && other.showed && !other.buyed) {
+                RefreshText(other.priceText, other.price, false);
+                Show(Badge(other), false);
+            }
         }
     } else {
         RefreshText(block.priceText, block.price, full);
@@ -201,6 +217,8 @@ void IGUIBoosterPanel::ShowRevive(int price, bool show) {
     if (_buyReviveBtn && show) {
         _buyReviveBtn->SetInteractable(true);
         Show(_buyReviveBtn, true);
+        engine::GameObject& button = _buyReviveBtn->gameObject();
+        if (haveRevive > 0 && button.childCount() > 0) button.child(0)->transform().SetLocalPosition(kReviveStockFace);
         if (reviveAnim) reviveAnim->Play(kReviveClip);
     } else if (_buyReviveBtn && _buyReviveBtn->interactable()) {
         _buyReviveBtn->SetInteractable(false);

@@ -127,6 +127,7 @@ bool RaceLogic::InitCar() {
         if (RunOptions::current().autoplay) gameObject().AddComponent<RaceAutoplay>();
     }
     car->Init(activeCar);
+    driverShadow_ = player->gameObject().GetComponent<Shadow>();
     startPos = player->transform().position().xy();
     // Ride and run are counted from where the driver starts, also 15000 units out in an endless run.
     previousInOutPlayerPosition = startPos.x;
@@ -229,9 +230,11 @@ void RaceLogic::FlyIcon(void (GUILogic::*show)(float, float)) {
 
 void RaceLogic::Update() {
     if (!player || playerDead) return;
-    // The driver's own switch goes on with the race, whoever starts it.
-    if (!driverSwitchedOn_ && Game::currentState() == gameState::Race) {
-        driverSwitchedOn_ = true;
+    // The car's and the driver's own switches go on with the race, whoever starts it; until then
+    // the car's modules stay off, so nothing drives, fires or takes damage before the start.
+    if (!switchedOn_ && Game::currentState() == gameState::Race) {
+        switchedOn_ = true;
+        if (CarController* c = car.Get(); c && player->IsInCar) c->Enabled(true);
         player->Enabled(true);
     }
     if (LeftTheLevel()) {
@@ -260,11 +263,10 @@ void RaceLogic::car_In() {
     Statistics().distanceRun += static_cast<int>(DriverX() - previousInOutPlayerPosition);
     previousInOutPlayerPosition = DriverX();
     if (CarFollow* follow = CarFollow::instance()) follow->zoom.ZoomOnSpeed *= kOnFootZoom;
-    if (PlayerController* p = player.Get())
-        if (auto* shadow = p->gameObject().GetComponent<Shadow>()) {
-            shadow->SetEnabled(false);
-            shadow->RemoveShadow();
-        }
+    if (Shadow* shadow = driverShadow_.Get()) {
+        shadow->SetEnabled(false);
+        shadow->RemoveShadow();
+    }
 }
 
 void RaceLogic::car_Out() {
@@ -274,8 +276,7 @@ void RaceLogic::car_Out() {
     GameCenter::Instance().CheckDriver(Statistics().distanceRide);
     previousInOutPlayerPosition = DriverX();
     if (CarFollow* follow = CarFollow::instance()) follow->zoom.ZoomOnSpeed /= kOnFootZoom;
-    if (PlayerController* p = player.Get())
-        if (auto* shadow = p->gameObject().GetComponent<Shadow>()) shadow->ForceShowShadow();
+    if (Shadow* shadow = driverShadow_.Get()) shadow->ForceShowShadow();
 }
 
 void RaceLogic::car_OnDie() {

@@ -22,6 +22,7 @@ class GameObject;
 
 class CarController;
 class PlayerController;
+class Shadow;
 
 class GUILogic;
 
@@ -165,5 +166,7 @@ private:
     int kills_ = 0;
     // To the driver's and the car's events while the controller is active.
     std::vector<engine::Subscription> subscriptions_;
-    bool driverSwitchedOn_ = false;
+    bool switchedOn_ = false;
+    // Hidden while he rides, shown on foot.
+    engine::Ref<Shadow> driverShadow_;
 };

@@ -15,7 +15,7 @@ public:
     virtual void onModuleInited() = 0;
 
 protected:
-    // A module starts switched on, as the vehicle controller does.
-    bool _enabled = true;
+    // A module starts switched off: it acts once its vehicle is enabled.
+    bool _enabled = false;
     bool _inited = false;
 };

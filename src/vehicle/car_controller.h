@@ -7,6 +7,7 @@
 #include "engine/core/event.h"
 #include "engine/core/ref.h"
 #include "engine/physics/collider_2d.h"
+#include "level/spawned_behaviours.h"
 #include "progress/progress.h"
 #include "vehicle/car2d_controller.h"
 
@@ -18,7 +19,7 @@ class AudioAction;
 class Bar;
 class Raptor;
 
-class CarController : public Car2DController {
+class CarController : public Car2DController, public IDeathEvents {
 public:
     // The refill shield's ceiling; shown as a fraction of it.
     static constexpr float kMaxRestored = 600;
@@ -72,6 +73,9 @@ public:
     void Jump(bool Use) override;
     using Car2DController::Fire;
     void Fire();
+
+    // The vehicle's death, as its wreck marker hears it.
+    engine::Event<>& deathEvent() override { return OnDie; }
 
     void Wound(float value);
     // A boss touched the car; `boss` is the enemy's node.

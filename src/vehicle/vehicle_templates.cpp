@@ -1,5 +1,6 @@
 #include "vehicle/vehicle_templates.h"
 
+#include "combat/shared/shadow.h"
 #include "engine/animation/animation.h"
 #include "engine/animation/animator.h"
 #include "engine/core/engine.h"
@@ -11,6 +12,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_collection.h"
 #include "engine/render/sprite_renderer.h"
+#include "level/object_type.h"
 #include "ui/bar.h"
 #include "vehicle/berserker_effect.h"
 #include "vehicle/car_controller.h"
@@ -24,6 +26,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -67,6 +70,16 @@ constexpr Shape kShapes[kVehicleCount] = {
 };
 
 constexpr int kRiddenBeast = 4;
+
+// What each vehicle leaves of itself when it is destroyed: the cars shed panels and tyres, the
+// beast its bones and the launcher's plate.
+const std::vector<std::string> kWreckScraps[kVehicleCount] = {
+    {"Scrap_Panel_01", "Scrap_Tyre_01", "Scrap_Metal_01", "Scrap_Panel_01"},
+    {"Scrap_Tyre_01", "Scrap_Tyre_01", "Scrap_Panel_01", "Scrap_Metal_01"},
+    {"Scrap_Tyre_01", "Scrap_Metal_01", "Scrap_Panel_01"},
+    {"Scrap_Panel_01", "Scrap_Panel_01", "Scrap_Metal_01", "Scrap_Tyre_01"},
+    {"Scrap_Bone_01", "Scrap_Bone_01", "Scrap_Metal_01"},
+};
 
 engine::SpriteRenderer* Look(GameObject* parent, const char* name, std::string_view sprite, Vec2 at, int order,
                              Vec2 scale = {1, 1}) {
@@ -239,6 +252,11 @@ GameObject* Car(int index, const VehicleRider& rider) {
     AddSkinClips(*car->AddComponent<engine::Animation>(), shape);
     car->AddComponent<CarController>();
     car->AddComponent<JumpEffect>()->Sprites.emplace_back(highlight);
+    // After the controller: the marker finds its death event when it wakes.
+    auto* marker = car->AddComponent<ObjectType>();
+    marker->objectType = ObjectType::Type::Car;
+    marker->scrapList = kWreckScraps[index];
+    car->AddComponent<Shadow>();
     return car;
 }
 

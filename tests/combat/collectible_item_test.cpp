@@ -84,6 +84,7 @@ TEST_F(CollectibleTest, TheCarTakesCoinsItsWheelsRunThrough) {
     Ground({{-50, 0}, {200, 0}});
     auto* car = engine().templates().Instantiate("Car_0", {0, 3, 0})->GetComponent<CarController>();
     car->Init(0);
+    car->Enabled(true);
     std::vector<CollectibleItem*> coins;
     for (float x = 15; x < 30; x += 3) coins.push_back(Make("Dcr_Coin_1", {x, 1})->GetComponentInChildren<CollectibleItem>());
     for (int frame = 0; frame < 60 * 5 && car->transform().position().x < 40; ++frame) Frames(1);

@@ -1,4 +1,5 @@
 #include "driver_fixture.h"
+#include "vehicle/raptor.h"
 
 #include <gtest/gtest.h>
 
@@ -56,6 +57,32 @@ TEST_F(DriverCarTest, KeysOAndIGetOutAndInOnceEach) {
     EXPECT_EQ(ins, 1);
     EXPECT_TRUE(driver->IsInCar);
     EXPECT_EQ(driver->gameObject().parent(), hull);
+}
+
+// Off any vehicle the driver stands straight and stays so, however the vehicle leaned; only the
+// beast stays where it is to wait for him.
+TEST_F(DriverCarTest, EveryDriverGetsOffUprightWithHisTurnLockedAndOnlyTheBeastWaits) {
+    for (const bool beast : {false, true}) {
+        const char* what = beast ? "beast" : "car";
+        PlayerController* driver = DriverInCar();
+        if (beast) engine::GameObject::Create("Raptor", hull)->AddComponent<Raptor>();
+        Frames(1);
+        ASSERT_EQ(car->raptor.IsValid(), beast);
+        driver->Body()->SetFreezeRotation(false);
+        hull->transform().SetRotation(20);
+        ASSERT_NEAR(driver->transform().rotation(), 20, 1e-2f);
+
+        driver->OutCar();
+        ASSERT_FALSE(driver->IsInCar);
+        EXPECT_NEAR(driver->transform().rotation(), 0, 1e-2f) << what;
+        EXPECT_TRUE(driver->Body()->freezeRotation()) << what;
+        EXPECT_EQ(hull->GetComponent<engine::Rigidbody2D>()->bodyType() == engine::RigidbodyType2D::Static, beast) << what;
+        Seconds(2);
+        EXPECT_NEAR(driver->transform().rotation(), 0, 1e-2f) << what << ": still on his feet";
+        engine::Destroy(hull);
+        engine::Destroy(&driver->gameObject());
+        Frames(1);
+    }
 }
 
 TEST_F(DriverCarTest, ThrownOutWhenTheCarDies) {

@@ -130,18 +130,51 @@ TEST_F(EnemyTest, TouchingANormalEnemyWoundsAndKillsItButABossStays) {
     EXPECT_EQ(car->GetComponent<DamageReceiver>()->wounds.size(), 1u);
 }
 
-// The car's wheels stand out under and ahead of its hull: a low enemy meets them first.
-TEST_F(EnemyTest, AnEnemyRunIntoWithAWheelIsRunIntoByTheCar) {
-    engine::GameObject* car = Car({0, 0});
-    auto* wheel = engine::GameObject::Create("Wheel_Front", car);
-    engine::Collision2D touch;
-    touch.collider = wheel->AddComponent<engine::CircleCollider2D>();
+// The car meets an enemy with its hull or, where the hull rides over a low one, its wheels; the
+// driver meets it himself. What only rides along with them is no body on the road.
+TEST_F(EnemyTest, OnlyTheCarsHullAndWheelsAndTheDriverRunIntoAnEnemy) {
+    struct Case {
+        const char* part;
+        bool hits;
+    };
+    const Case cases[] = {
+        {"hull", true}, {"wheel", true}, {"driver", true}, {"aura", false}, {"turret", false}, {"driver's gun", false},
+    };
+    for (const Case& c : cases) {
+        engine::GameObject* car = Car({0, 0});
+        engine::GameObject* touched = car;
+        const std::string_view part = c.part;
+        if (part == "wheel") {
+            touched = engine::GameObject::Create("Wheel_Front", car);
+            touched->AddComponent<engine::Rigidbody2D>();
+            touched->AddComponent<engine::CircleCollider2D>();
+        } else if (part == "driver" || part == "driver's gun") {
+            touched = engine::GameObject::Create("Zor", car);
+            touched->SetTag("Player");
+            touched->AddComponent<engine::CircleCollider2D>();
+            if (part == "driver's gun") {
+                touched = engine::GameObject::Create("Gun", touched);
+                touched->AddComponent<engine::BoxCollider2D>();
+            }
+        } else if (part == "aura") {
+            touched = engine::GameObject::Create("Dcr_Effect_Berzerk", car);
+            touched->AddComponent<engine::CircleCollider2D>()->SetTrigger(true);
+        } else if (part == "turret") {
+            touched = engine::GameObject::Create("Turret", car);
+            touched->AddComponent<engine::BoxCollider2D>();
+        }
+        engine::Collision2D touch;
+        touch.collider = touched->GetComponent<engine::Collider2D>();
 
-    EnemyController* critter = Enemy(EnemyType::animalEnemy);
-    critter->gameObject().SetActive(true);
-    critter->OnCollisionEnter2D(touch);
-    EXPECT_EQ(car->GetComponent<DamageReceiver>()->wounds.size(), 1u) << "the wound reaches the car";
-    EXPECT_FALSE(critter->gameObject().activeSelf());
+        EnemyController* critter = Enemy(EnemyType::animalEnemy);
+        critter->gameObject().SetActive(true);
+        critter->OnCollisionEnter2D(touch);
+        EXPECT_EQ(car->GetComponent<DamageReceiver>()->wounds.size(), c.hits ? 1u : 0u) << c.part;
+        EXPECT_EQ(critter->gameObject().activeSelf(), !c.hits) << c.part;
+        engine::Destroy(car);
+        engine::Destroy(&critter->gameObject());
+        Frames(1);
+    }
 }
 
 TEST_F(EnemyTest, BossTypeEnemyWaitsAheadThenFollowsMostOfTheTargetsAdvance) {

@@ -50,9 +50,27 @@ TEST_F(EnemyGunTest, FiresBurstsOfTenAFifthOfASecondApartThenReloadsThreeSeconds
         ammo = gun->CurrentAmmo;
     }
     ASSERT_GE(shots.size(), 11u);
-    for (std::size_t i = 1; i < 10; ++i) EXPECT_NEAR(shots[i] - shots[i - 1], 0.2, 0.03) << i;
+    // A fifth of a second counted down, then the frame that shoots.
+    const auto spaced = [](double gap) { return gap > 0.2 + kFrame / 2 && gap < 0.2 + 2.5 * kFrame; };
+    for (std::size_t i = 1; i < 10; ++i) EXPECT_TRUE(spaced(shots[i] - shots[i - 1])) << i << ": " << shots[i] - shots[i - 1];
     EXPECT_NEAR(shots[10] - shots[9], 0.2 + 3, 0.1);
-    EXPECT_NEAR(shots[11] - shots[10], 0.2, 0.03);
+    EXPECT_TRUE(spaced(shots[11] - shots[10])) << shots[11] - shots[10];
+}
+
+TEST_F(EnemyGunTest, TheFrameThatEndsTheWaitOnlyCountsTheShotComesInTheNext) {
+    EnemyGun* gun = Sentry();
+    Car({12, 0.5f});
+    Frames(1);
+    const float dt = engine::GameTime().deltaTime;
+    ASSERT_GT(dt, 0);
+    gun->time = dt;
+    const int ammo = gun->CurrentAmmo;
+    gun->Shoot();
+    EXPECT_EQ(gun->CurrentAmmo, ammo) << "the wait ran out in this frame, and that is all it does";
+    EXPECT_LE(gun->time, 0);
+    gun->Shoot();
+    EXPECT_EQ(gun->CurrentAmmo, ammo - 1);
+    EXPECT_NEAR(gun->time, 1 / gun->Frequency, 1e-6f);
 }
 
 TEST_F(EnemyGunTest, KeepsATargetThatLeftItsRadiusUntilTheNextWatch) {

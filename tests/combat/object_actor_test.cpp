@@ -139,6 +139,7 @@ TEST_F(ObstacleTest, ACarRammingItLosesItsDamageLessTheRamShareAndBreaksIt) {
     Ground({{-50, 0}, {200, 0}});
     auto* car = engine().templates().Instantiate("Car_0", {0, 2, 0})->GetComponent<CarController>();
     car->Init(0);
+    car->Enabled(true);
     car->RamCoefficient = 25;
     ASSERT_FLOAT_EQ(car->RestoredValue, 0) << "no refill shield";
     GameNode::ObjectNode node;
@@ -162,6 +163,7 @@ TEST_F(ObstacleTest, TheCarBreaksACrateOnTheRoadAndAMetalBlockStopsIt) {
         SCOPED_TRACE(name);
         auto* car = engine().templates().Instantiate("Car_0", {0, 3, 0})->GetComponent<CarController>();
         car->Init(0);
+        car->Enabled(true);
         engine::GameObject* obstacle = Make(name, {20, 1});
         const bool immortal = obstacle->GetComponent<ObjectActor>()->immortal;
         for (int frame = 0; frame < 60 * 6 && obstacle->activeSelf(); ++frame) Frames(1);

@@ -48,7 +48,7 @@ TEST_F(GuiButtonsTest, EachButtonCallsItsControllerOperationThenLogs) {
         {"pause", view->pauseBtnOff, {"pause"}},
         {"resume", view->resumeBtn, {"resume", "log resume"}},
         {"restart", view->restartBtn, {"restart", "log restart"}},
-        {"pause panel home", view->homeBtn, {"interstitial", "log garage"}},
+        {"pause panel home", view->homeBtn, {"home", "interstitial", "log garage"}},
         {"result home", view->endhimeBtn, {"interstitial"}},
         {"music", view->music.button, {"music", "log music"}},
         {"sound", view->sound.button, {"sound", "log sound"}},

@@ -1,6 +1,7 @@
 #include "gui_fixture.h"
 
 #include "audio/audio.h"
+#include "engine/animation/animation.h"
 #include "engine/ui/button.h"
 #include "game/flow/game.h"
 #include "services/analytics_manager.h"
@@ -45,6 +46,23 @@ TEST_F(GuiPauseTest, PauseStopsTimeAndSoundAndResumeBringsBothBack) {
     Frames(1);
     EXPECT_EQ(Game::currentState(), gameState::Race) << "P also resumes";
     EXPECT_EQ(engine().time().timeScale, 1);
+}
+
+TEST_F(GuiPauseTest, TheRaceWidgetsGoAtOnceStayAwayWhileTheGameStandsAndComeBackAfter) {
+    StartHud(1);
+    engine::GameObject* top = view->interfaceAnim->gameObject().FindChild("Top");
+    ASSERT_NE(top, nullptr);
+    const float shown = top->transform().localPosition().y;
+
+    view->pauseBtnOff->Press();
+    const float away = top->transform().localPosition().y;
+    EXPECT_GT(away, shown + 100) << "put away in the press itself";
+    Frames(60);
+    EXPECT_FLOAT_EQ(top->transform().localPosition().y, away) << "the game stands, and so do they";
+
+    view->resumeBtn->Press();
+    Frames(60);
+    EXPECT_NEAR(top->transform().localPosition().y, shown, 0.5f);
 }
 
 TEST_F(GuiPauseTest, SwitchesFlipTheSettingTheAudioAndTheIcons) {

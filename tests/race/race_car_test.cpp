@@ -1,6 +1,8 @@
 // A race with the car: the vehicle of the progress with its driver, the coin counters, the
 // driver's death crediting the race, and the keyboard and pointer controls.
 #include "combat/player_controller.h"
+#include "combat/shared/shadow.h"
+#include "combat/shared/shadow_pool.h"
 #include "engine/core/input.h"
 #include "engine/prefs/preferences.h"
 #include "engine/render/camera.h"
@@ -157,6 +159,31 @@ TEST_F(RaceCarTest, TheDriversDeathCreditsTheRaceOnceAndSavesIt) {
     EXPECT_NE(Game::CurrentScene(), GameScene::Trip);
     Frames(20);
     EXPECT_EQ(Game::CurrentScene(), GameScene::Trip) << "the race starts again";
+}
+
+TEST_F(RaceCarTest, TheDriversShadowIsAwayWhileHeRidesAndUnderHimOnFoot) {
+    ShadowPool::Init(4);
+    StartRace();
+    auto* driver = Driver()->gameObject().GetComponent<Shadow>();
+    auto* car = Car()->gameObject().GetComponent<Shadow>();
+    ASSERT_NE(driver, nullptr);
+    ASSERT_NE(car, nullptr);
+    Seconds(1);
+    EXPECT_EQ(driver->transformShadow.Get(), nullptr) << "riding, under the car's";
+    ASSERT_NE(car->transformShadow.Get(), nullptr);
+    EXPECT_TRUE(car->transformShadow->activeSelf());
+
+    Driver()->OutCar();
+    Seconds(0.5);
+    ASSERT_NE(driver->transformShadow.Get(), nullptr);
+    EXPECT_TRUE(driver->transformShadow->activeSelf());
+    EXPECT_NEAR(driver->transformShadow->transform().position().x, Driver()->transform().position().x, 1e-3f);
+    EXPECT_NEAR(driver->transformShadow->transform().position().y, 0, 1e-3f) << "on the ground";
+
+    Driver()->InCar();
+    Frames(1);
+    EXPECT_EQ(driver->transformShadow.Get(), nullptr);
+    EXPECT_FALSE(driver->isActiveAndEnabled());
 }
 
 TEST_F(RaceCarTest, AnEndlessRunStartsFarOutAndCountsOnlyTheRideDone) {

@@ -55,7 +55,16 @@ TEST_F(Car2DControllerTest, EnablingSwitchesTheModulesInOrder) {
     car->AddComponent<Traced<Car2DWeaponModuleBase>>(trace, "weapon");
     auto* controller = car->AddComponent<Car2DController>();
     EXPECT_TRUE(controller->Enabled());
+    // Every module stays off until the vehicle is switched on.
+    EXPECT_FALSE(controller->WeaponModule().moduleEnabled());
+    EXPECT_FALSE(controller->HealthModule().moduleEnabled());
+    EXPECT_FALSE(controller->EngineModule().moduleEnabled());
+    EXPECT_FALSE(controller->JumpModule().moduleEnabled());
+    EXPECT_FALSE(controller->SuspensionModule().moduleEnabled());
 
+    controller->Enabled(true);
+    EXPECT_EQ(trace, (Trace{"weapon", "health", "engine", "power", "suspension"}));
+    trace.clear();
     controller->Enabled(true);
     EXPECT_TRUE(trace.empty()) << "no flag rose";
 

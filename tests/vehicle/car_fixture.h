@@ -49,6 +49,8 @@ protected:
             engine::Engine::Get().templates().Instantiate(std::string(kCarTemplatePrefix) + std::to_string(vehicle), {at, 0});
         auto* car = go->GetComponent<CarController>();
         car->Init(vehicle);
+        // Switched on as the race does at its start: until then its modules stay off.
+        car->Enabled(true);
         return car;
     }
 

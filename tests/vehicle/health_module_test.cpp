@@ -11,6 +11,7 @@ protected:
         health = engine::GameObject::Create("car")->AddComponent<Car2DHealthModuleBase>();
         health->Init([this](float percent) { percents.push_back(percent); }, [this] { values.push_back(Value()); });
         health->UpdateModuleValue(80);
+        health->moduleEnabled(true);
         values.clear();
     }
     float Value() { return health->_Barrel().Value(); }

@@ -12,6 +12,7 @@ protected:
         body = hull->GetComponent<engine::Rigidbody2D>();
         body->SetGravityScale(0);
         power = hull->AddComponent<Car2DPowerModuleBase>();
+        power->moduleEnabled(true);
     }
     engine::GameObject* hull = nullptr;
     engine::Rigidbody2D* body = nullptr;

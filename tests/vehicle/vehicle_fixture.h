@@ -57,6 +57,7 @@ protected:
         engineModule.Torque = 0.6f;
         rig.car->InitSuspension(rig.hull, rig.wheels);
         rig.car->InitEngine(rig.wheels);
+        rig.car->Enabled(true);
         return rig;
     }
 };

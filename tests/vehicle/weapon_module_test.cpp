@@ -14,6 +14,7 @@ protected:
         muzzle->transform().SetPosition({10, 5});
         weapon = muzzle->AddComponent<Car2DWeaponModuleBase>();
         weapon->Init(muzzle, [this] { ++gaugeNotices; }, [this] { ++shots; });
+        weapon->moduleEnabled(true);
         weapon->_Barrel().MaxValue = 3;
         weapon->_Barrel().Value(3);
     }
