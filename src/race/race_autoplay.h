@@ -10,11 +10,13 @@ class IGUIBoosterPanel;
 
 class RaceAutoplay : public engine::Component {
 public:
-    // Seconds of driving looked ahead for drops; never nearer than kMinLookAhead.
+    // Seconds of driving looked ahead of the vehicle's nose for drops; never nearer than
+    // kMinLookAhead. Measured from the nose, so that a long vehicle sees as far as a short one.
     static constexpr float kLookAheadTime = 0.35f;
     static constexpr float kMinLookAhead = 4;
     // A drop this much below the ground under the car asks for a jump.
     static constexpr float kDrop = 2.5f;
+    // An obstacle this near the nose asks for a jump.
     static constexpr float kObstacleReach = 5;
     static constexpr float kTargetReach = 24;
     // Frames between two jumps, and how long fire is held before it is pressed again.
@@ -39,6 +41,8 @@ private:
     bool TakeRevive();
     bool WantsJump() const;
     bool TargetAhead() const;
+    // From the driver to the front of what he drives: the vehicle's nose, or his own on foot.
+    float NoseAhead() const;
 
     int sinceJump_ = kJumpPause;
     int sincePanel_ = 0;
