@@ -166,4 +166,7 @@ private:
     // To the driver's and the car's events while the controller is active.
     std::vector<engine::Subscription> subscriptions_;
     bool driverSwitchedOn_ = false;
+    // The race ended because the track did (its end, or a fall off it), not at anybody's hands:
+    // that end is no death for the statistics and the deaths achievement.
+    bool leftTheLevel_ = false;
 };
