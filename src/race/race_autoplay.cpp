@@ -64,10 +64,11 @@ bool RaceAutoplay::WantsJump() const {
     const engine::Vec2 p = driver->transform().position().xy();
     const auto below = engine::Physics2D::Raycast({p.x, p.y + kRayHeight}, {0, -1}, kRayLength, ground_);
     if (!below) return false;
-    const float nose = p.x + NoseAhead();
     const float ahead = std::max(kMinLookAhead, Speed() * kLookAheadTime);
-    const auto far = engine::Physics2D::Raycast({nose + ahead, p.y + kRayHeight}, {0, -1}, kRayLength, ground_);
+    const auto far = engine::Physics2D::Raycast({p.x + ahead, p.y + kRayHeight}, {0, -1}, kRayLength, ground_);
     if (!far || far.point.y < below.point.y - kDrop) return true;
+    // Obstacles are looked for ahead of the nose: a long vehicle meets them with it first.
+    const float nose = p.x + NoseAhead();
     const engine::Vec2 from{p.x, below.point.y + 1};
     return static_cast<bool>(engine::Physics2D::Raycast(from, {1, 0}, nose - p.x + kObstacleReach, obstacles_));
 }

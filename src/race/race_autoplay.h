@@ -10,14 +10,15 @@ class IGUIBoosterPanel;
 
 class RaceAutoplay : public engine::Component {
 public:
-    // Seconds of driving looked ahead of the vehicle's nose for drops; never nearer than
-    // kMinLookAhead. Measured from the nose, so that a long vehicle sees as far as a short one.
+    // Seconds of driving looked ahead of the driver for drops; never nearer than kMinLookAhead.
+    // Measured from the nose, the same slopes read as drops earlier and the bot jumps down hills.
     static constexpr float kLookAheadTime = 0.35f;
     static constexpr float kMinLookAhead = 4;
     // A drop this much below the ground under the car asks for a jump.
     static constexpr float kDrop = 2.5f;
-    // An obstacle this near the nose asks for a jump.
-    static constexpr float kObstacleReach = 5;
+    // An obstacle this near the vehicle's nose asks for a jump, so that a long vehicle sees a
+    // block as early as a short one (the base car's nose stands about 2.4 ahead of its driver).
+    static constexpr float kObstacleReach = 3;
     static constexpr float kTargetReach = 24;
     // Frames between two jumps, and how long fire is held before it is pressed again.
     static constexpr int kJumpPause = 40;
