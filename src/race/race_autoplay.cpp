@@ -67,10 +67,9 @@ bool RaceAutoplay::WantsJump() const {
     const float ahead = std::max(kMinLookAhead, Speed() * kLookAheadTime);
     const auto far = engine::Physics2D::Raycast({p.x + ahead, p.y + kRayHeight}, {0, -1}, kRayLength, ground_);
     if (!far || far.point.y < below.point.y - kDrop) return true;
-    // Obstacles are looked for ahead of the nose: a long vehicle meets them with it first.
-    const float nose = p.x + NoseAhead();
+    const float reach = std::max(kObstacleReach, NoseAhead() + kObstacleReachFromNose);
     const engine::Vec2 from{p.x, below.point.y + 1};
-    return static_cast<bool>(engine::Physics2D::Raycast(from, {1, 0}, nose - p.x + kObstacleReach, obstacles_));
+    return static_cast<bool>(engine::Physics2D::Raycast(from, {1, 0}, reach, obstacles_));
 }
 
 float RaceAutoplay::NoseAhead() const {

@@ -16,9 +16,11 @@ public:
     static constexpr float kMinLookAhead = 4;
     // A drop this much below the ground under the car asks for a jump.
     static constexpr float kDrop = 2.5f;
-    // An obstacle this near the vehicle's nose asks for a jump, so that a long vehicle sees a
-    // block as early as a short one (the base car's nose stands about 2.4 ahead of its driver).
-    static constexpr float kObstacleReach = 3;
+    // An obstacle this near the driver asks for a jump, or this near the vehicle's nose where
+    // that reaches further: a long vehicle sees a block as early as the short ones, whose noses
+    // stand about 2.4 ahead of their drivers.
+    static constexpr float kObstacleReach = 5.5f;
+    static constexpr float kObstacleReachFromNose = 3;
     static constexpr float kTargetReach = 24;
     // Frames between two jumps, and how long fire is held before it is pressed again.
     static constexpr int kJumpPause = 40;

@@ -4,15 +4,15 @@
 
 namespace {
 
+float Steps(float channel) { return std::nearbyint(channel * 255.0f); }
+
 float Channel(float from, float to, float t) {
-    const float a = std::nearbyint(from * 255.0f);
-    const float b = std::nearbyint(to * 255.0f);
+    const float a = Steps(from), b = Steps(to);
     return std::trunc(a + (b - a) * t) / 255.0f;
 }
 
 float Chase(float from, float to, float t) {
-    const float a = std::nearbyint(from * 255.0f);
-    const float b = std::nearbyint(to * 255.0f);
+    const float a = Steps(from), b = Steps(to);
     const float step = std::trunc((b - a) * t);
     if (step != 0 || a == b) return (a + step) / 255.0f;
     return (a + (b > a ? 1.0f : -1.0f)) / 255.0f;
