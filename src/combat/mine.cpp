@@ -1,5 +1,6 @@
 #include "combat/mine.h"
 
+#include "combat/car_part.h"
 #include "combat/shared/pool.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
@@ -19,7 +20,8 @@ void Mine::OnCollisionEnter2D(const engine::Collision2D& collision) {
 void Mine::OnTriggerEnter2D(engine::Collider2D& other) { Touch(other.gameObject()); }
 
 void Mine::Touch(engine::GameObject& other) {
-    if (!gameObject().activeSelf() || !(other.CompareTag("CarMain") || other.CompareTag("Player"))) return;
+    // The car's wheels are the first of it to roll onto a mine.
+    if (!gameObject().activeSelf() || !(IsCarPart(other) || other.CompareTag("Player"))) return;
     const float wound = -item.damage;
     other.SendMessageUpwards(kWoundMessage, engine::MessageArg::Of(wound));
     Explosion();

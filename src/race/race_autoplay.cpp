@@ -16,6 +16,7 @@
 #include "services/house_ad_network.h"
 #include "ui/scripted_presses.h"
 #include "vehicle/car_controller.h"
+#include "vehicle/vehicle_templates.h"
 
 #include <algorithm>
 
@@ -25,6 +26,8 @@ using engine::Key;
 
 constexpr float kRayHeight = 40;
 constexpr float kRayLength = 120;
+// The driver on foot looks from just ahead of himself.
+constexpr float kOnFootNose = 0.5f;
 
 engine::GameObject* Driver() {
     RaceLogic* race = RaceLogic::instance();
@@ -66,8 +69,17 @@ bool RaceAutoplay::WantsJump() const {
     const float ahead = std::max(kMinLookAhead, Speed() * kLookAheadTime);
     const auto far = engine::Physics2D::Raycast({p.x + ahead, p.y + kRayHeight}, {0, -1}, kRayLength, ground_);
     if (!far || far.point.y < below.point.y - kDrop) return true;
-    const engine::Vec2 from{p.x + 0.5f, below.point.y + 1};
-    return static_cast<bool>(engine::Physics2D::Raycast(from, {1, 0}, kObstacleReach, obstacles_));
+    const float reach = std::max(kObstacleReach, NoseAhead() + kObstacleReachFromNose);
+    const engine::Vec2 from{p.x, below.point.y + 1};
+    return static_cast<bool>(engine::Physics2D::Raycast(from, {1, 0}, reach, obstacles_));
+}
+
+float RaceAutoplay::NoseAhead() const {
+    RaceLogic* race = RaceLogic::instance();
+    CarController* car = race ? race->car.Get() : nullptr;
+    engine::GameObject* driver = Driver();
+    if (!car || !driver || !race->playerIsInCar) return kOnFootNose;
+    return car->transform().position().x + NoseReach(car->thisCar) - driver->transform().position().x;
 }
 
 bool RaceAutoplay::TargetAhead() const {

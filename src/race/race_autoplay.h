@@ -10,12 +10,17 @@ class IGUIBoosterPanel;
 
 class RaceAutoplay : public engine::Component {
 public:
-    // Seconds of driving looked ahead for drops; never nearer than kMinLookAhead.
+    // Seconds of driving looked ahead of the driver for drops; never nearer than kMinLookAhead.
+    // Measured from the nose, the same slopes read as drops earlier and the bot jumps down hills.
     static constexpr float kLookAheadTime = 0.35f;
     static constexpr float kMinLookAhead = 4;
     // A drop this much below the ground under the car asks for a jump.
     static constexpr float kDrop = 2.5f;
-    static constexpr float kObstacleReach = 5;
+    // An obstacle this near the driver asks for a jump, or this near the vehicle's nose where
+    // that reaches further: a long vehicle sees a block as early as the short ones, whose noses
+    // stand about 2.4 ahead of their drivers.
+    static constexpr float kObstacleReach = 5.5f;
+    static constexpr float kObstacleReachFromNose = 3;
     static constexpr float kTargetReach = 24;
     // Frames between two jumps, and how long fire is held before it is pressed again.
     static constexpr int kJumpPause = 40;
@@ -39,6 +44,8 @@ private:
     bool TakeRevive();
     bool WantsJump() const;
     bool TargetAhead() const;
+    // From the driver to the front of what he drives: the vehicle's nose, or his own on foot.
+    float NoseAhead() const;
 
     int sinceJump_ = kJumpPause;
     int sincePanel_ = 0;

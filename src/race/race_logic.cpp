@@ -239,6 +239,7 @@ void RaceLogic::Update() {
     }
     if (LeftTheLevel()) {
         if (CarController* c = car.Get(); c && playerIsInCar) c->Break(true);
+        leftTheLevel_ = true;
         player->Death();
         return;
     }

@@ -169,4 +169,7 @@ private:
     bool switchedOn_ = false;
     // Hidden while he rides, shown on foot.
     engine::Ref<Shadow> driverShadow_;
+    // The race ended because the track did (its end, or a fall off it), not at anybody's hands:
+    // that end is no death for the statistics and the deaths achievement.
+    bool leftTheLevel_ = false;
 };

@@ -90,8 +90,10 @@ void RaceLogic::player_OnDie() {
     if (PlayerController* p = player.Get()) p->DeathAnim(static_cast<float>(deathType));
     if (gui) gui->SetGameResultWindow(_enemmyKilledCoins, distanceCoins_, collectedCoins_, IsEndless(), -1);
 
-    ++statistics.deathsCount;
-    GameCenter::Instance().CheckImpregnable(statistics.deathsCount);
+    if (!leftTheLevel_) {
+        ++statistics.deathsCount;
+        GameCenter::Instance().CheckImpregnable(statistics.deathsCount);
+    }
     playerDead = true;
     if (_finishPosition > 0) LogProgressShare(static_cast<float>(d) / _finishPosition);
 

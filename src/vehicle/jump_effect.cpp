@@ -20,5 +20,5 @@ void JumpEffect::Update() {
     const engine::Color target = car && car->isFalling ? kAirborne : kGrounded;
     const float t = std::clamp(4.0f * engine::GameTime().deltaTime, 0.0f, 1.0f);
     for (auto& sprite : Sprites)
-        if (sprite) sprite->SetColor(BlendInSteps(sprite->color(), target, t));
+        if (sprite) sprite->SetColor(ChaseInSteps(sprite->color(), target, t));
 }

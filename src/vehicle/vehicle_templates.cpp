@@ -348,6 +348,11 @@ float RideHeight(int vehicle) {
     return (shape.wheelDrop + shape.wheelRadius) * shape.scale;
 }
 
+float NoseReach(int vehicle) {
+    const Shape& shape = kShapes[std::clamp(vehicle, 0, kVehicleCount - 1)];
+    return std::max(shape.hullSize.x / 2, shape.wheelX + shape.wheelRadius) * shape.scale;
+}
+
 void RegisterVehicleTemplates(VehicleRider rider) {
     engine::TemplateRegistry& templates = engine::Engine::Get().templates();
     for (int i = 0; i < kVehicleCount; ++i)

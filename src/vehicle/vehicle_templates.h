@@ -26,3 +26,6 @@ void RegisterVehicleTemplates(VehicleRider rider = {});
 
 // How high the hull's centre (the vehicle's origin) stands above flat ground on its wheels.
 float RideHeight(int vehicle);
+// How far the vehicle's nose (its hull or its front wheel, whichever reaches further) stands
+// ahead of its origin.
+float NoseReach(int vehicle);

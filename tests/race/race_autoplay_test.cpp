@@ -1,6 +1,7 @@
 // The autoplay bot drives a race with the car by pressing the race's keys: it jumps a gap and
 // leaves a flat road alone.
 #include "combat/player_controller.h"
+#include "combat/world_object_templates.h"
 #include "engine/physics/box_collider_2d.h"
 #include "engine/render/camera.h"
 #include "game/flow/run_options.h"
@@ -48,6 +49,37 @@ TEST_F(RaceAutoplayTest, JumpsTheGapAndDrivesOn) {
     EXPECT_FALSE(fell);
     EXPECT_TRUE(jumpedAtTheGap);
     EXPECT_GT(driver->transform().position().x, TestTrack::kGapStart + TestTrack::kGapWidth + 20);
+}
+
+// The look ahead starts at the nose: the longest vehicle sees a block as early as the shortest,
+// and takes off with room to spare before its nose gets there.
+TEST_F(RaceAutoplayTest, EveryVehicleJumpsABlockWellBeforeItsNoseMeetsIt) {
+    constexpr float kBlockX = 80;
+    constexpr float kRoomToSpare = 2;
+    RegisterWorldObjectTemplates();
+    Ground({{-100, 0}, {1000, 0}});
+    engine::GameObject* block = engine::Engine::Get().templates().Instantiate("Obj_Metal_Block");
+    const engine::Vec2 size = block->GetComponent<engine::BoxCollider2D>()->size();
+    block->transform().SetPosition({kBlockX, size.y / 2, 0});
+    const float face = kBlockX - size.x / 2;
+    for (int vehicle = 0; vehicle < kVehicleCount; ++vehicle) {
+        SCOPED_TRACE(vehicle);
+        Progress::game().activeCar = vehicle;
+        CarController* car = Start(1000);
+        ASSERT_NE(car, nullptr);
+        float roomAtTakeOff = -1;
+        for (int frame = 0; frame < 60 * 20 && car->transform().position().x < kBlockX + 20; ++frame) {
+            Frames(1);
+            if (roomAtTakeOff < 0 && car->jumpNum > 0 && car->transform().position().x > 20)
+                roomAtTakeOff = face - (car->transform().position().x + NoseReach(vehicle));
+        }
+        EXPECT_GT(car->transform().position().x, kBlockX + 20);
+        EXPECT_GE(roomAtTakeOff, kRoomToSpare) << "it took off with its nose almost at the block";
+        engine::Destroy(&car->gameObject());
+        race->car.Reset();
+        race->player.Reset();
+        Frames(1);
+    }
 }
 
 TEST_F(RaceAutoplayTest, KeepsToTheGroundOnAFlatRoad) {

@@ -1,5 +1,6 @@
 #include "game/flow/utilities.h"
 
+#include "engine/animation/animation.h"
 #include "engine/core/engine.h"
 #include "engine/core/singleton.h"
 
@@ -19,4 +20,17 @@ engine::Routine Utilities::RealSecondsRoutine(float time) {
 engine::Routine Utilities::AfterTimeRoutine(float time, std::function<void()> action) {
     co_await engine::WaitSeconds{time};
     if (action) action();
+}
+
+void Utilities::RunActor(engine::Animation* animation, bool isForward) {
+    if (!animation) return;
+    const std::string& own = animation->playAutomatically;
+    const std::string& clip = !own.empty() ? own : animation->clips.empty() ? own : animation->clips.front().name;
+    if (clip.empty()) return;
+    if (isForward) animation->Play(clip);
+    else animation->PlayBackward(clip);
+}
+
+void Utilities::RunActor(std::span<engine::Animation* const> animations, bool isForward) {
+    for (engine::Animation* animation : animations) RunActor(animation, isForward);
 }

@@ -4,6 +4,11 @@
 #include "engine/core/component.h"
 
 #include <functional>
+#include <span>
+
+namespace engine {
+class Animation;
+}
 
 class Utilities : public engine::Component {
 public:
@@ -14,6 +19,11 @@ public:
     static engine::RoutineId WaitForRealSeconds(float time);
     // Invokes `action` after `time` seconds of game time.
     void RunAfterTime(float time, std::function<void()> action);
+
+    // Plays the player's own clip (the one it plays when shown, else its first) forwards or
+    // backwards; a null player, or one without clips, is passed over.
+    static void RunActor(engine::Animation* animation, bool isForward);
+    static void RunActor(std::span<engine::Animation* const> animations, bool isForward);
 
     // Made on first use as "_utilities" in the current scene; goes with that scene.
     static Utilities& instance();

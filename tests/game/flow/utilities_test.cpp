@@ -1,3 +1,5 @@
+#include "engine/animation/animation.h"
+#include "engine/core/game_object.h"
 #include "engine/core/ref.h"
 #include "engine/engine_fixture.h"
 
@@ -12,6 +14,33 @@ TEST_F(UtilitiesTest, LevelNumberGlobalCountsNineLevelsAPack) {
     EXPECT_EQ(Utilities::LevelNumberGlobal(1, 1), 1);
     EXPECT_EQ(Utilities::LevelNumberGlobal(3, 2), 12);
     EXPECT_EQ(Utilities::LevelNumberGlobal(9, 4), 36);
+}
+
+TEST_F(UtilitiesTest, RunActorPlaysEachPlayersOwnClipEitherWayAndSkipsNone) {
+    const auto player = [](const char* name, const char* own) {
+        auto* anim = engine::GameObject::Create(name)->AddComponent<engine::Animation>();
+        for (const char* clip : {"first", "second"}) {
+            engine::AnimationClip c;
+            c.name = clip;
+            c.length = 1;
+            c.Key("", engine::AnimProperty::PositionX, 0, 0).Key("", engine::AnimProperty::PositionX, 1, 10);
+            anim->AddClip(c);
+        }
+        anim->playAutomatically = own;
+        return anim;
+    };
+    engine::Animation* plain = player("plain", "");
+    engine::Animation* shown = player("shown", "second");
+    engine::Animation* const actors[] = {plain, nullptr, shown};
+    Utilities::RunActor(actors, true);
+    EXPECT_TRUE(plain->IsPlaying("first"));
+    EXPECT_TRUE(shown->IsPlaying("second"));
+    Frames(90);
+    EXPECT_FLOAT_EQ(plain->transform().localPosition().x, 10);
+    Utilities::RunActor(actors, false);
+    Frames(90);
+    EXPECT_FLOAT_EQ(plain->transform().localPosition().x, 0) << "backwards ends at the clip's start";
+    EXPECT_FLOAT_EQ(shown->transform().localPosition().x, 0);
 }
 
 TEST_F(UtilitiesTest, RealSecondsWaitEndsDuringAPauseAndGameTimeActionWaitsForIt) {
