@@ -86,8 +86,9 @@ TEST_F(GuiResultTest, HomeShowsAnInterstitialOnlyOnEvenDaysFromTheSecond) {
         int hidden = 0;
     } network;
     AdvertWrapper::instance().SetNetwork(&network);
-    StartHud(1);
     for (const Case& c : cases) {
+        // A race screen goes home once: each case has its own.
+        StartHud(1);
         Progress::statistics().days = c.days;
         network.hidden = 0;
         gui->model->ShowInterstitialAd();

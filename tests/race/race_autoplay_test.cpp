@@ -67,6 +67,8 @@ TEST_F(RaceAutoplayTest, EveryVehicleJumpsABlockWellBeforeItsNoseMeetsIt) {
         Progress::game().activeCar = vehicle;
         CarController* car = Start(1000);
         ASSERT_NE(car, nullptr);
+        // The race switches on the car it starts with; the ones swapped in after it go on here.
+        car->Enabled(true);
         float roomAtTakeOff = -1;
         for (int frame = 0; frame < 60 * 20 && car->transform().position().x < kBlockX + 20; ++frame) {
             Frames(1);
