@@ -1,0 +1,98 @@
+// The daily bonus under every way the device's clock can move after a take: back and forward by
+// an hour, a day and a year, a time-zone change, and winding it forward and back again. A take is
+// offered only a whole day after the last one, at most once per day the player waited, and a
+// clock that went back neither pays nor breaks the streak.
+#include "daily_fixture.h"
+#include "engine/time_zone.h"
+
+#include <string>
+
+namespace {
+
+using DailyClockTest = DailyTest;
+
+TEST_F(DailyClockTest, AfterATakeOnlyAWholeDayOffersTheNextAndTwoRestartTheStreak) {
+    struct Move {
+        const char* what;
+        long long shift;
+        bool offered;
+        int dayEnded;
+    };
+    constexpr long long kHour = 3600;
+    const Move moves[] = {
+        {"back an hour", -kHour, false, 3},
+        {"back a day", -kDay, false, 3},
+        {"back a year", -365 * kDay, false, 3},
+        {"forward an hour", kHour, false, 3},
+        {"forward a second short of a day", kDay - 1, false, 3},
+        {"forward a day", kDay, true, 3},
+        {"forward a second short of two days", 2 * kDay - 1, true, 3},
+        {"forward two days", 2 * kDay, true, 0},
+        {"forward a year", 365 * kDay, true, 0},
+    };
+    for (const Move& m : moves) {
+        LastTake(kDay, 2);
+        DailyView* view = Open();
+        ASSERT_NE(view, nullptr) << m.what;
+        Offered(*view)->Press();
+        Frames(2);
+        const int coins = Progress::game().currency;
+
+        clock().ShiftWallClock(std::chrono::seconds{m.shift});
+        view = Open();
+        ASSERT_NE(view, nullptr) << m.what;
+        EXPECT_EQ(Offered(*view) != nullptr, m.offered) << m.what;
+        EXPECT_EQ(Progress::levels().dayEnded, m.dayEnded) << m.what;
+        EXPECT_EQ(Progress::game().currency, coins) << m.what << ": opening pays nothing";
+        view->CloseBut->Press();
+        Frames(2);
+        clock().ShiftWallClock(std::chrono::seconds{-m.shift});
+    }
+}
+
+TEST_F(DailyClockTest, WindingTheClockForwardAndBackPaysOnceNotOncePerWind) {
+    LastTake(kDay, 0);
+    const int coins = Progress::game().currency;
+    for (int wind = 0; wind < 5; ++wind) {
+        DailyView* view = Open();
+        ASSERT_NE(view, nullptr) << "wind " << wind;
+        if (engine::Button* take = Offered(*view))
+            take->Press();
+        else
+            view->CloseBut->Press();
+        Frames(2);
+        PassDays(1);
+        view = Open();
+        ASSERT_NE(view, nullptr) << "wind " << wind;
+        if (engine::Button* take = Offered(*view))
+            take->Press();
+        else
+            view->CloseBut->Press();
+        Frames(2);
+        PassDays(-1);
+    }
+    // Day 1 at the true time, day 2 a day ahead; back at the true time that take lies in the future.
+    EXPECT_EQ(Progress::game().currency, coins + 100 + 200);
+    EXPECT_EQ(Progress::levels().dayEnded, 2);
+}
+
+TEST_F(DailyClockTest, ATimeZoneChangeNeitherOffersEarlyNorBreaksTheStreak) {
+    for (const char* zone : {"Pacific/Kiritimati", "America/Adak", "Asia/Kathmandu"}) {
+        TimeZone moved(zone);
+        LastTake(kDay - 60, 3);
+        DailyView* view = Open();
+        ASSERT_NE(view, nullptr) << zone;
+        EXPECT_EQ(Offered(*view), nullptr) << zone;
+        view->CloseBut->Press();
+        Frames(2);
+        LastTake(2 * kDay - 60, 3);
+        view = Open();
+        ASSERT_NE(view, nullptr) << zone;
+        EXPECT_EQ(Offered(*view), view->DayButOk[3]) << zone;
+        EXPECT_EQ(Progress::levels().dayEnded, 3) << zone;
+        view->CloseBut->Press();
+        Frames(2);
+    }
+}
+
+}  // namespace
