@@ -140,6 +140,7 @@ TEST_F(FuelClockTest, AStoredClockFarInThePastFillsToTheMaximumAndOneInTheFuture
         int total;
     };
     const Case cases[] = {
+        {"1700.01.01 00:00:00", 50},
         {"1970.01.01 00:00:00", 50},
         {"2000.29.02 12:00:00", 50},
         {"2026.15.06 11:59:00", 10},

@@ -4,7 +4,9 @@
 // clock that went back neither pays nor breaks the streak.
 #include "daily_fixture.h"
 #include "engine/time_zone.h"
+#include "menu/menu_model.h"
 
+#include <chrono>
 #include <string>
 
 namespace {
@@ -74,6 +76,34 @@ TEST_F(DailyClockTest, WindingTheClockForwardAndBackPaysOnceNotOncePerWind) {
     // Day 1 at the true time, day 2 a day ahead; back at the true time that take lies in the future.
     EXPECT_EQ(Progress::game().currency, coins + 100 + 200);
     EXPECT_EQ(Progress::levels().dayEnded, 2);
+}
+
+// Last takes at the ends of the years the store reads, further from now than nanoseconds reach.
+TEST_F(DailyClockTest, ALastTakeCenturiesAwayOffersDayOneOrWaitsAsForAnyFutureTake) {
+    using namespace std::chrono;
+    struct Case {
+        const char* what;
+        engine::DateTime take;
+        bool offered;
+        int dayEnded;
+    };
+    const Case cases[] = {
+        {"1700", sys_days{year{1700} / 1 / 1}, true, 0},
+        {"1970", sys_days{year{1970} / 1 / 1}, true, 0},
+        {"2200", sys_days{year{2200} / 12 / 31}, false, 3},
+        {"2262", sys_days{year{2262} / 1 / 1}, false, 3},
+    };
+    for (const Case& c : cases) {
+        Progress::levels().TakeDate = c.take;
+        Progress::levels().dayEnded = 3;
+        EXPECT_EQ(MenuModel::IsDailyBonusDue(clock().Now(), c.take), c.offered) << c.what << ": the menu opens the bonus";
+        DailyView* view = Open();
+        ASSERT_NE(view, nullptr) << c.what;
+        EXPECT_EQ(Offered(*view) != nullptr, c.offered) << c.what;
+        EXPECT_EQ(Progress::levels().dayEnded, c.dayEnded) << c.what;
+        view->CloseBut->Press();
+        Frames(2);
+    }
 }
 
 TEST_F(DailyClockTest, ATimeZoneChangeNeitherOffersEarlyNorBreaksTheStreak) {
