@@ -56,22 +56,16 @@ TEST_F(DailyClockTest, WindingTheClockForwardAndBackPaysOnceNotOncePerWind) {
     LastTake(kDay, 0);
     const int coins = Progress::game().currency;
     for (int wind = 0; wind < 5; ++wind) {
-        DailyView* view = Open();
-        ASSERT_NE(view, nullptr) << "wind " << wind;
-        if (engine::Button* take = Offered(*view))
-            take->Press();
-        else
-            view->CloseBut->Press();
-        Frames(2);
-        PassDays(1);
-        view = Open();
-        ASSERT_NE(view, nullptr) << "wind " << wind;
-        if (engine::Button* take = Offered(*view))
-            take->Press();
-        else
-            view->CloseBut->Press();
-        Frames(2);
-        PassDays(-1);
+        for (const long long days : {1, -1}) {
+            DailyView* view = Open();
+            ASSERT_NE(view, nullptr) << "wind " << wind;
+            if (engine::Button* take = Offered(*view))
+                take->Press();
+            else
+                view->CloseBut->Press();
+            Frames(2);
+            PassDays(days);
+        }
     }
     // Day 1 at the true time, day 2 a day ahead; back at the true time that take lies in the future.
     EXPECT_EQ(Progress::game().currency, coins + 100 + 200);
