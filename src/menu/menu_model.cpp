@@ -9,6 +9,7 @@
 #include "game/flow/game.h"
 #include "game/flow/string_extensions.h"
 #include "meta/achievements/game_center.h"
+#include "meta/daily_bonus/daily_streak.h"
 #include "menu/i_menu_view.h"
 #include "progress/game_energy.h"
 #include "race/tutorial_logic.h"
@@ -39,7 +40,7 @@ MenuModel::MenuModel(IMenuView& view, Progress::Settings& settings, SettingsCall
 }
 
 bool MenuModel::IsDailyBonusDue(engine::DateTime now, engine::DateTime takeDate) {
-    return std::chrono::duration_cast<std::chrono::seconds>(now - takeDate).count() > kDailyBonusSeconds;
+    return daily_streak::SecondsSince(takeDate, now) > kDailyBonusSeconds;
 }
 
 void MenuModel::OnSettingsClick() {

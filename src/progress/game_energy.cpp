@@ -20,6 +20,9 @@ namespace {
 
 using Seconds = std::chrono::duration<double>;
 
+// Far more than a barrel takes to fill, and far less than the 292 years nanoseconds span.
+constexpr std::chrono::hours kLongestCounted{24 * 365 * 100};
+
 engine::DateTime Now() { return engine::Engine::Get().clock().Now(); }
 
 }  // namespace
@@ -149,7 +152,8 @@ engine::DateTime GameEnergy::lastAddedDate() {
         return p_lastDate;
     }
     if (std::optional<engine::DateTime> parsed = fuel_clock_text::Parse(stored)) {
-        p_lastDate = *parsed;
+        // A clock older than any refill needs counts as that old: nanoseconds from it to now could overflow.
+        p_lastDate = std::max(*parsed, Now() - kLongestCounted);
         return p_lastDate;
     }
     // A damaged clock grants nothing: the barrel keeps its content and counting starts again now.

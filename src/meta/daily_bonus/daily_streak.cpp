@@ -8,8 +8,20 @@
 
 namespace daily_streak {
 
+namespace {
+
+// Dates closer than this are subtracted to the nanosecond.
+constexpr std::chrono::hours kExactSpan{24 * 365 * 100};
+
+}  // namespace
+
 long long SecondsSince(engine::DateTime takeDate, engine::DateTime now) {
-    return std::chrono::duration_cast<std::chrono::seconds>(now - takeDate).count();
+    using namespace std::chrono;
+    // Nanoseconds span only 292 years, less than two dates the store reads can lie apart: whole
+    // seconds first, and the exact difference only where it fits.
+    const seconds whole = floor<seconds>(now) - floor<seconds>(takeDate);
+    if (abs(whole) < kExactSpan) return duration_cast<seconds>(now - takeDate).count();
+    return whole.count();
 }
 
 State At(engine::DateTime takeDate, int dayEnded, engine::DateTime now) {

@@ -20,7 +20,8 @@ struct State {
     bool available = false;
 };
 
-// Whole seconds from the last take to `now` (fraction dropped; negative when the clock went back).
+// Whole seconds from the last take to `now` (fraction dropped; negative when the clock went back),
+// for any two dates, however far apart.
 long long SecondsSince(engine::DateTime takeDate, engine::DateTime now);
 State At(engine::DateTime takeDate, int dayEnded, engine::DateTime now);
 

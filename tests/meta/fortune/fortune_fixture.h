@@ -23,6 +23,9 @@ protected:
         Game::OnStateChange(gameState::Garage);
     }
 
+    // The scenes go while the fixture lives: the opener's closing callback counts into it.
+    ~FortuneTest() override { engine().Shutdown(); }
+
     // Loads the scene as the garage's opening would, but leaves it hidden, its wheel not yet woken.
     void Load() {
         engine().scenes().LoadScene(FortuneOpener::kSceneName, engine::LoadSceneMode::Additive);
