@@ -75,7 +75,7 @@ TEST_F(VideoClock, WithTheWindowOpenAClockMovedBackWaitsTheWholeTenMinutesAgain)
 }
 
 // Only forward moves: the stored time has no year, so after a clock set back it reads as last
-// year's (fuel_video_stamp.h).
+// year's (video_stamp.h).
 TEST_F(VideoClock, OpenedAgainAfterTheClockMovedForwardTheWaitIsCountedFromTheVideo) {
     for (const Move& m : kMoves) {
         if (m.shift < 0) continue;
