@@ -18,6 +18,7 @@
 #include "game/flow/string_extensions.h"
 #include "game/new_logo_scripts.h"
 #include "game/preloader_image.h"
+#include "game/splash_skip.h"
 #include "game/start_up_loader.h"
 #include "menu/menu_scene.h"
 #include "progress/progress.h"
@@ -93,6 +94,9 @@ void BuildSplash(engine::Scene&) {
     actor->callback.Add([next] { next->Next(); });
     logoObject->SetActive(false);
     loader->Objs.push_back(logoObject);
+    auto* skip = loaderObject->AddComponent<SplashSkip>();
+    skip->loader = loader;
+    skip->logo = actor;
 
     engine::Image* window = engine::CreateImage(root, "GDPR_Window", "Interface", "panel", {0.5f, 0.5f}, {}, {640, 360}, kCream);
     window->type = engine::ImageType::Sliced;
@@ -111,6 +115,7 @@ void BuildSplash(engine::Scene&) {
     auto* ages = agesObject->AddComponent<AgeController>();
     ages->startUpLoader = loader;
     BuildAgePicker(root, *ages);
+    skip->questions = {loader->GDPR_Window, ages->obj};
 }
 
 void BuildPreloader(engine::Scene&) {

@@ -39,8 +39,14 @@ public:
     static bool DrawsBefore(const Renderer* x, const Renderer* y);
     // The enabled renderers in draw order.
     void SortedRenderers(std::vector<Renderer*>& out) const;
-    // Clears to the main camera's background, draws every renderer, presents.
+    // Clears to the main camera's background, draws every renderer, presents. While the
+    // application is idle a frame the same as the one on screen is not drawn again.
     void DrawFrame();
+    // The next frame is drawn even when idle and unchanged (the window was uncovered or resized).
+    void Redraw() { redraw_ = true; }
+    // Frames presented since the start; whether the last DrawFrame presented one.
+    std::uint64_t presentedFrames() const { return presentedFrames_; }
+    bool lastFramePresented() const { return lastFramePresented_; }
     // Fills `list` without a backend call (benchmarks, tests).
     void BuildFrame(DrawList& list, RenderBackend& backend);
     const DrawList& lastFrame() const { return frame_; }
@@ -66,6 +72,18 @@ private:
     std::vector<Camera*> cameras_;
     std::vector<Canvas*> canvases_;
     DrawList frame_;
+    // What is on screen, kept only while idle; compared with each new frame.
+    struct Shown {
+        bool valid = false;
+        Color clear;
+        int width = 0, height = 0;
+        std::uint32_t generation = 0;
+        DrawList list;
+    };
+    Shown shown_;
+    bool redraw_ = false;
+    bool lastFramePresented_ = false;
+    std::uint64_t presentedFrames_ = 0;
     RenderBackend* backend_ = nullptr;
     std::uint32_t generation_ = 1;
     std::uint64_t sequence_ = 0;
