@@ -16,6 +16,7 @@
 #include "game/age_wheel.h"
 #include "game/flow/game.h"
 #include "game/flow/string_extensions.h"
+#include "game/menu_preload.h"
 #include "game/new_logo_scripts.h"
 #include "game/preloader_image.h"
 #include "game/splash_skip.h"
@@ -94,6 +95,7 @@ void BuildSplash(engine::Scene&) {
     actor->callback.Add([next] { next->Next(); });
     logoObject->SetActive(false);
     loader->Objs.push_back(logoObject);
+    logoObject->AddComponent<MenuPreload>()->logo = logo;
     auto* skip = loaderObject->AddComponent<SplashSkip>();
     skip->loader = loader;
     skip->logo = actor;

@@ -74,6 +74,11 @@ void RenderWorld::DrawFrame() {
     }
 }
 
+void RenderWorld::LoadAhead(std::string_view collection) {
+    if (!backend_) return;
+    if (const SpriteCollection* c = spriteCollections_.Find(collection)) c->Texture(*backend_, generation_);
+}
+
 Camera* RenderWorld::mainCamera() const {
     for (Camera* c : cameras_)
         if (c->gameObject().CompareTag("MainCamera")) return c;

@@ -11,6 +11,7 @@
 #include "engine/ui/font.h"
 
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -61,6 +62,10 @@ public:
     void RemoveCanvas(Canvas* canvas) { std::erase(canvases_, canvas); }
     // Enabled canvases, top-most first.
     void CanvasesTopMostFirst(std::vector<Canvas*>& out) const;
+
+    // Loads a collection's atlas into the backend now rather than at the first frame that draws
+    // it; nothing without a backend.
+    void LoadAhead(std::string_view collection);
 
     SortingLayers& sortingLayers() { return sortingLayers_; }
     SpriteCollections& spriteCollections() { return spriteCollections_; }
