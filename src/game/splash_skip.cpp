@@ -16,13 +16,13 @@ void SplashSkip::Awake() {
 }
 
 void SplashSkip::Update() {
-    // Only once the consent and age steps are done: their questions take their own keys.
-    if (!returning_ || !loader || !logo || !loader->isActiveAndEnabled() || !loader->_pressed) return;
-    // The press that answered a question is the answer's alone.
+    if (!returning_ || !loader || !logo) return;
+    // Only once the consent and age steps are done: their questions take their own keys, and the
+    // press that answered one is the answer's alone.
     const bool asked = asked_;
     asked_ = false;
     for (const engine::GameObject* q : questions) asked_ = asked_ || (q && q->activeInHierarchy());
-    if (asked || asked_) return;
+    if (asked || asked_ || !loader->isActiveAndEnabled() || !loader->_pressed) return;
     if (!engine::Engine::Get().input().anyPressed()) return;
     logo->StopAllRoutines();
     loader->Skip();
