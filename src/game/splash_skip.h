@@ -16,7 +16,7 @@ class StartUpLoader;
 class SplashSkip : public engine::Component {
 public:
     // The logo's fade for a returning player, in seconds: in, hold, out.
-    static constexpr float kShortIn = 0.15f, kShortStay = 0.2f, kShortOut = 0.15f;
+    static constexpr float kShortIn = 0.15f, kShortStay = 0.1f, kShortOut = 0.15f;
 
     StartUpLoader* loader = nullptr;
     AlphaActor* logo = nullptr;
