@@ -22,7 +22,7 @@ std::uint64_t Le(const unsigned char* p, int bytes) {
 }
 
 // The sample rate from the Vorbis identification header in the first page, and the sample count
-// from the granule position of the last page.
+// from the granule position of the last page that ends a packet of sound (the headers' pages hold 0).
 std::optional<double> OggVorbisLength(std::ifstream& in) {
     std::vector<unsigned char> head(kPageHeader + 255 + 30);
     in.seekg(0);
@@ -45,7 +45,7 @@ std::optional<double> OggVorbisLength(std::ifstream& in) {
     for (std::size_t at = tail.size() >= kPageHeader ? tail.size() - kPageHeader + 1 : 0; at-- > 0;) {
         if (std::memcmp(tail.data() + at, "OggS", 4) != 0) continue;
         const auto granule = static_cast<std::int64_t>(Le(tail.data() + at + 6, 8));
-        if (granule >= 0) return static_cast<double>(granule) / static_cast<double>(rate);
+        if (granule > 0) return static_cast<double>(granule) / static_cast<double>(rate);
     }
     return std::nullopt;
 }
