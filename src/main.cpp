@@ -43,6 +43,9 @@ std::unique_ptr<engine::EngineSystem> AttachPlatform(engine::Engine& engine, con
     engine::WindowOptions window;
     window.width = options.width;
     window.height = options.height;
+    window.fullscreen = options.fullscreen;
+    window.iconCollection = "Logo";
+    window.iconSprite = "logo";
     return engine::CreateWindowPlatform(engine, window);
 }
 
@@ -122,6 +125,11 @@ int main(int argc, char** argv) {
     app.add_option("--scene", options.scene, "Start in this scene instead of \"Splash\"");
     app.add_option("--data-dir", options.dataDir, "Folder where progress is kept (default: $XDG_DATA_HOME/dustrun)");
     app.add_option("--screenshot", options.screenshot, "Draw one frame of the scene offscreen to this PNG file and exit");
+    auto* fullscreen = app.add_flag_callback("--fullscreen", [&options] { options.fullscreen = true; },
+                                             "Open fullscreen, and keep that (F11 or Alt+Enter switches)");
+    app.add_flag_callback("--windowed", [&options] { options.fullscreen = false; },
+                          "Open in a window, and keep that (F11 or Alt+Enter switches)")
+        ->excludes(fullscreen);
     app.add_option("--size", "The window's size, and a screenshot's, as WIDTHxHEIGHT (default 1280x720)")
         ->check([&options](const std::string& text) { return ReadSize(text, options); });
     app.add_option("--date", options.date,

@@ -29,7 +29,13 @@ void StartUpLoader::Start() {
         Audio::PlayAction(Audio::Action::OnClick);
         NoGDPR();
     });
-    StartRoutine(WaitForConsent());
+    waiting_ = StartRoutine(WaitForConsent());
+}
+
+void StartUpLoader::Skip() {
+    StopRoutine(waiting_);
+    OnStart_Funcs();
+    ShowMenu();
 }
 
 engine::Routine StartUpLoader::WaitForConsent() {
@@ -41,6 +47,8 @@ engine::Routine StartUpLoader::WaitForConsent() {
 }
 
 void StartUpLoader::OnStart_Funcs() {
+    if (servicesStarted_) return;
+    servicesStarted_ = true;
     StartUpServices::UseServicesWhereMissing();
     StartUpServices::createAdvertWrapper();
     StartUpServices::loadFriendGifts();

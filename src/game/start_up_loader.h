@@ -22,7 +22,10 @@ public:
     bool _pressed = false;
 
     static void ShowMenu();
+    // Runs once per launch; a second call does nothing.
     void OnStart_Funcs();
+    // Straight on: the services start now if they have not yet, and the menu loads.
+    void Skip();
     void YesGDPR();
     void NoGDPR();
     void GDPR_Close();
@@ -31,4 +34,7 @@ public:
 
 private:
     engine::Routine WaitForConsent();
+
+    engine::RoutineId waiting_;
+    bool servicesStarted_ = false;
 };

@@ -16,8 +16,10 @@
 #include "game/age_wheel.h"
 #include "game/flow/game.h"
 #include "game/flow/string_extensions.h"
+#include "game/menu_preload.h"
 #include "game/new_logo_scripts.h"
 #include "game/preloader_image.h"
+#include "game/splash_skip.h"
 #include "game/start_up_loader.h"
 #include "menu/menu_scene.h"
 #include "progress/progress.h"
@@ -93,6 +95,10 @@ void BuildSplash(engine::Scene&) {
     actor->callback.Add([next] { next->Next(); });
     logoObject->SetActive(false);
     loader->Objs.push_back(logoObject);
+    logoObject->AddComponent<MenuPreload>()->logo = logo;
+    auto* skip = loaderObject->AddComponent<SplashSkip>();
+    skip->loader = loader;
+    skip->logo = actor;
 
     engine::Image* window = engine::CreateImage(root, "GDPR_Window", "Interface", "panel", {0.5f, 0.5f}, {}, {640, 360}, kCream);
     window->type = engine::ImageType::Sliced;
@@ -111,6 +117,7 @@ void BuildSplash(engine::Scene&) {
     auto* ages = agesObject->AddComponent<AgeController>();
     ages->startUpLoader = loader;
     BuildAgePicker(root, *ages);
+    skip->questions = {loader->GDPR_Window, ages->obj};
 }
 
 void BuildPreloader(engine::Scene&) {

@@ -1,5 +1,7 @@
 #include "menu/menu_initializator.h"
 
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
 #include "engine/core/singleton.h"
 #include "game/flow/game.h"
 #include "meta/achievements/game_center.h"
@@ -14,6 +16,10 @@ struct GameServiceSignIn {
     bool attempted = false;
 };
 
+struct MenuShown {
+    bool logged = false;
+};
+
 }  // namespace
 
 MenuInitializator::MenuInitializator() = default;
@@ -26,6 +32,14 @@ void MenuInitializator::Start() {
     model_ = std::make_unique<MenuModel>(*view, Progress::settings(), [](Progress::Settings&) {});
     TutorialLogic::InitTutorial();
     if (!gameServiceInitDone()) StartRoutine(InitGameService());
+    if (!engine::OwnedSingleton<MenuShown>().logged) StartRoutine(LogFirstFrame());
+}
+
+engine::Routine MenuInitializator::LogFirstFrame() {
+    engine::OwnedSingleton<MenuShown>().logged = true;
+    // The end of the frame comes after its picture was presented.
+    co_await engine::WaitEndOfFrame{};
+    engine::Log::Info("{} after {:.3f} s", kFirstFrameLine, engine::Engine::Get().time().realtimeSinceStartup);
 }
 
 engine::Routine MenuInitializator::InitGameService() {

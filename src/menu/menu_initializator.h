@@ -1,5 +1,6 @@
 // Builds the menu's model on its view when the menu scene starts: the menu state and its music,
-// the race lesson made ready, and once per run the sign-in to the game service half a second later.
+// the race lesson made ready, and once per run the sign-in to the game service half a second later
+// and a log line when the menu's first frame is on screen (start-up is measured by it).
 #pragma once
 
 #include "engine/core/component.h"
@@ -13,6 +14,7 @@ class MenuView;
 class MenuInitializator : public engine::Component {
 public:
     static constexpr float kGameServiceDelay = 0.5f;
+    static constexpr const char* kFirstFrameLine = "Main menu on screen";
 
     MenuView* view = nullptr;
 
@@ -27,6 +29,7 @@ public:
 
 private:
     engine::Routine InitGameService();
+    engine::Routine LogFirstFrame();
 
     std::unique_ptr<MenuModel> model_;
 };

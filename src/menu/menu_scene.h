@@ -7,3 +7,7 @@ class Scene;
 }
 
 void BuildMenuScene(engine::Scene& scene);
+
+// The sprite collections the menu's first frame draws, the garage's the largest; start-up loads
+// them ahead while its logo holds still.
+inline constexpr const char* kMenuSpriteCollections[] = {"Interface", "HUD", "Garage", "Menu"};

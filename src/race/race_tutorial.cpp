@@ -58,6 +58,9 @@ engine::Routine RaceTutorial::WaitForHud() {
     GameObject* canvas = &GUILogic::instance()->view->gameObject();
     GameObject* root = engine::CreateRect(canvas, "Tutorial");
     engine::RectOf(*root).Stretch();
+    // Just over the controls it points at, under every panel and window of the HUD (boosters,
+    // pause, result), which so cover and dim it.
+    if (const GameObject* controls = canvas->FindChild("Interface")) root->SetSiblingIndex(controls->siblingIndex() + 1);
     // The lesson starts as it becomes active: its hints and curves must be in place by then.
     root->SetActive(false);
     auto* gui = root->AddComponent<TutorialGUI>();

@@ -1,5 +1,5 @@
 #include "audio_fixture.h"
-#include "wav_reader.h"
+#include "sound_reader.h"
 
 #include <unistd.h>
 
@@ -40,10 +40,14 @@ TEST_F(AudioTest, MusicLoopsWithoutAJumpAtTheSeam) {
     for (Audio::Action action : kMusic) {
         const AudioAction* entry = AudioActionManager::instance().Find(action);
         ASSERT_TRUE(entry && !entry->clips.empty()) << ActionName(action);
+        const engine::SoundClip& clip = *entry->clips[0].clip;
+        EXPECT_EQ(clip.path().extension(), ".ogg") << ActionName(action) << ": music ships compressed";
         std::vector<float> pcm;  // interleaved stereo
-        ASSERT_TRUE(ReadWav(entry->clips[0].clip->path(), pcm)) << ActionName(action);
+        ASSERT_TRUE(ReadSound(clip.path(), pcm)) << ActionName(action);
         constexpr int channels = 2;
         ASSERT_GT(pcm.size(), 2u * channels * 44100);
+        // The length read from the file's pages is the one the decoder gives, to the sample.
+        EXPECT_NEAR(static_cast<double>(pcm.size() / channels) / 44100.0, clip.length(), 0.5 / 44100) << ActionName(action);
         // The step from the last frame to the first must be no bigger than the piece's own
         // steps around its ends, or the loop clicks.
         float largestStep = 0;

@@ -1,5 +1,6 @@
 #include "level/level_fixture.h"
 #include "race/gui_fixture.h"
+#include "engine/ui/button.h"
 #include "race/i_gui_container.h"
 #include "race/race_tutorial.h"
 #include "race/tutorial_gui.h"
@@ -63,6 +64,24 @@ TEST_F(RaceTutorialTest, LoopEndsOnlyOnceBothButtonsHaveBeenPressed) {
     EXPECT_FALSE(generator->patternIsLooped);
     EXPECT_EQ(TutorialGUI::instance(), nullptr);
     EXPECT_EQ(generator->NextPatternName(), "B");
+}
+
+TEST_F(RaceTutorialTest, TheLessonIsDrawnOverTheControlsAndUnderThePanelsAndWindows) {
+    StartRace();
+    const engine::GameObject* lesson = &TutorialGUI::instance()->gameObject();
+    const engine::GameObject* canvas = lesson->parent();
+    ASSERT_EQ(canvas, &view->gameObject());
+    EXPECT_GT(lesson->siblingIndex(), canvas->FindChild("Interface")->siblingIndex()) << "the hints point at the controls";
+    struct Above {
+        const char* name;
+        const engine::GameObject* object;
+    };
+    for (const Above& a : {Above{"the GO button", &view->goBtn->gameObject()}, Above{"the pause panel", view->pausePanel},
+                           Above{"the result window", view->resultPanel}}) {
+        ASSERT_NE(a.object, nullptr) << a.name;
+        ASSERT_EQ(a.object->parent(), canvas) << a.name;
+        EXPECT_LT(lesson->siblingIndex(), a.object->siblingIndex()) << a.name << " covers the lesson";
+    }
 }
 
 TEST_F(RaceTutorialTest, HintDismissedWhileRisingStillEndsTheLesson) {

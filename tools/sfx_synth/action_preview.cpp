@@ -1,6 +1,6 @@
 #include "action_preview.h"
 
-#include "wav_reader.h"
+#include "sound_reader.h"
 #include "wav_writer.h"
 
 #include <pugixml.hpp>
@@ -21,9 +21,10 @@ int RenderActionPreviews(const std::filesystem::path& table, const std::filesyst
         for (pugi::xml_node c : action.child("clips").children("AudioActionClip")) {
             const float volume = c.child("volume").text().as_float(1.0f);
             std::vector<float> clip;
-            const auto path = assetsRoot / (std::string(c.child("clip").text().as_string()) + ".wav");
-            if (!ReadWav(path, clip)) {
-                error = "cannot read " + path.string();
+            const std::string name = c.child("clip").text().as_string();
+            const std::filesystem::path path = FindSound(assetsRoot, name);
+            if (path.empty() || !ReadSound(path, clip)) {
+                error = "cannot read " + (assetsRoot / name).string();
                 continue;
             }
             for (float s : clip) samples.push_back(s * volume);

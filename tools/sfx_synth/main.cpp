@@ -1,11 +1,12 @@
 // Build-time renderer of the game's sounds:
 //   sfx_synth effect IN.txt OUT.wav
-//   sfx_synth music IN.txt OUT.wav SOUNDFONT.sf2
+//   sfx_synth music IN.txt OUT.ogg SOUNDFONT.sf2
 //   sfx_synth preview TABLE.xml ASSETS_ROOT OUT_DIR    one WAV per action, for listening through
 //   sfx_synth compare PREVIEW_DIR                      fails when two effects that must differ sound alike
 #include "action_preview.h"
 #include "effect_synth.h"
 #include "music_render.h"
+#include "ogg_writer.h"
 #include "sound_compare.h"
 #include "wav_writer.h"
 
@@ -15,6 +16,9 @@
 #include <string>
 
 namespace {
+
+// About 128 kbit/s for the stereo pieces: a tenth of the WAV, and no audible loss over the game.
+constexpr float kMusicQuality = 0.4f;
 
 bool ReadAll(const char* path, std::string& text) {
     std::ifstream in(path, std::ios::binary);
@@ -61,7 +65,7 @@ int main(int argc, char** argv) {
         if (!ParseScore(text, score, error)) return Fail(std::string(argv[2]) + ": " + error);
         auto samples = RenderScore(score, argv[4], error);
         if (samples.empty()) return Fail(std::string(argv[2]) + ": " + error);
-        return WriteWav(argv[3], samples, 2, kMusicRate) ? 0 : Fail(std::string("cannot write ") + argv[3]);
+        return WriteOgg(argv[3], samples, 2, kMusicRate, kMusicQuality) ? 0 : Fail(std::string("cannot write ") + argv[3]);
     }
     return Fail("unknown mode " + mode);
 }

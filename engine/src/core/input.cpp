@@ -4,14 +4,14 @@ namespace engine {
 
 void Input::SetKey(Key k, bool down) {
     const std::size_t i = Index(k);
-    if (down && !down_[i]) pendingPressed_[i] = true;
+    if (down && !down_[i]) pendingPressed_[i] = pendingAnyPressed_ = true;
     if (!down && down_[i]) pendingReleased_[i] = true;
     down_[i] = down;
 }
 
 void Input::SetMouseButton(int b, bool down) {
     if (b < 0 || b >= 3) return;
-    if (down && !mouse_[b]) pendingMousePressed_[b] = true;
+    if (down && !mouse_[b]) pendingMousePressed_[b] = pendingAnyPressed_ = true;
     if (!down && mouse_[b]) pendingMouseReleased_[b] = true;
     mouse_[b] = down;
 }
@@ -35,6 +35,9 @@ void Input::ReleaseAll() {
 }
 
 void Input::BeginFrame() {
+    anyPressed_ = pendingAnyPressed_;
+    for (const Touch& t : touches_) anyPressed_ = anyPressed_ || t.phase == TouchPhase::Began;
+    pendingAnyPressed_ = false;
     pressed_ = pendingPressed_;
     released_ = pendingReleased_;
     mousePressed_ = pendingMousePressed_;

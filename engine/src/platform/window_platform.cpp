@@ -7,8 +7,10 @@
 #include "engine/prefs/preferences.h"
 #include "engine/render/render_world.h"
 #include "engine/render/sdl_render_backend.h"
+#include "engine/render/sprite_collection.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
@@ -19,6 +21,12 @@
 
 namespace engine {
 namespace {
+
+// The longest sleeps between idle frames: about 30 a second while the picture changes, 5 while still.
+constexpr int kIdleChangingMs = 33;
+constexpr int kIdleStillMs = 200;
+// Desktops scale the icon down from this for their panels and switchers.
+constexpr int kIconSize = 128;
 
 // SDL hands the address to the desktop's opener (xdg-open) as one argument, never through a shell.
 bool OpenWithDesktop(const std::string& url) {
@@ -59,6 +67,13 @@ public:
         for (Touch& t : touches_) t.phase = TouchPhase::Stationary;
 
         SDL_Event e;
+        if (engine_.application().idle()) {
+            // Idle: sleep until the player acts or the next look is due; a changing picture (an
+            // animated pause panel) is looked at more often than a still one.
+            const RenderWorld& render = Engine::Get().render();
+            const int wait = render.lastFramePresented() ? kIdleChangingMs : kIdleStillMs;
+            if (SDL_WaitEventTimeout(&e, wait)) Handle(e, input);
+        }
         while (SDL_PollEvent(&e)) Handle(e, input);
         input.SetTouches(touches_);
         UpdateScreenSize();
@@ -144,8 +159,14 @@ private:
                     case SDL_WINDOWEVENT_FOCUS_LOST:
                     case SDL_WINDOWEVENT_MINIMIZED: SetPaused(true, input); break;
                     case SDL_WINDOWEVENT_FOCUS_GAINED:
-                    case SDL_WINDOWEVENT_RESTORED: SetPaused(false, input); break;
+                    case SDL_WINDOWEVENT_RESTORED:
+                        SetPaused(false, input);
+                        Engine::Get().render().Redraw();
+                        break;
                     case SDL_WINDOWEVENT_CLOSE: engine_.application().Quit(); break;
+                    // What was on screen may be gone; an idle frame is drawn again.
+                    case SDL_WINDOWEVENT_EXPOSED:
+                    case SDL_WINDOWEVENT_SIZE_CHANGED: Engine::Get().render().Redraw(); break;
                     default: break;
                 }
                 break;
@@ -159,6 +180,7 @@ private:
                     break;
                 }
                 if (Key k = KeyFromScancode(e.key.keysym.scancode); k != Key::None) input.SetKey(k, down);
+                else if (down && !e.key.repeat) input.PressUnnamed();
                 break;
             }
             case SDL_MOUSEMOTION:
@@ -216,6 +238,7 @@ private:
         const std::uint32_t bit = 1u << button;
         pad.held = down ? pad.held | bit : pad.held & ~bit;
         if (Key k = PadKey(button); k != Key::None) input.SetKey(k, down);
+        else if (down) input.PressUnnamed();
     }
 
     // A: Space (jump in the race, press on a screen), X: Return, B, Back and Start: the back key,
@@ -265,6 +288,34 @@ private:
     Uint64 lastFrame_ = 0;
 };
 
+// The sprite scaled into a square with transparent margins, as the window's icon; without the
+// sprite the desktop's default stays, with one warning.
+void SetIcon(SDL_Window* window, const std::string& collectionName, const std::string& spriteName) {
+    if (collectionName.empty()) return;
+    const SpriteCollection* collection = Engine::Get().render().spriteCollections().Find(collectionName);
+    const int index = collection ? collection->IndexOf(spriteName) : -1;
+    const Sprite* sprite = collection ? collection->Get(index) : nullptr;
+    SDL_Surface* loaded = sprite ? IMG_Load(collection->atlasPath().c_str()) : nullptr;
+    SDL_Surface* atlas = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+    SDL_Surface* icon = atlas ? SDL_CreateRGBSurfaceWithFormat(0, kIconSize, kIconSize, 32, SDL_PIXELFORMAT_ARGB8888) : nullptr;
+    if (icon && sprite->width > 0 && sprite->height > 0) {
+        SDL_FillRect(icon, nullptr, SDL_MapRGBA(icon->format, 0, 0, 0, 0));
+        SDL_SetSurfaceBlendMode(atlas, SDL_BLENDMODE_NONE);
+        const float scale = static_cast<float>(kIconSize) / static_cast<float>(std::max(sprite->width, sprite->height));
+        const int w = std::max(1, static_cast<int>(std::lround(sprite->width * scale)));
+        const int h = std::max(1, static_cast<int>(std::lround(sprite->height * scale)));
+        SDL_Rect from{sprite->x, sprite->y, sprite->width, sprite->height};
+        SDL_Rect to{(kIconSize - w) / 2, (kIconSize - h) / 2, w, h};
+        SDL_BlitScaled(atlas, &from, icon, &to);
+        SDL_SetWindowIcon(window, icon);
+    } else {
+        Log::Warning("no window icon: the sprite \"{}/{}\" cannot be read", collectionName, spriteName);
+    }
+    SDL_FreeSurface(icon);
+    SDL_FreeSurface(atlas);
+    SDL_FreeSurface(loaded);
+}
+
 }  // namespace
 
 std::unique_ptr<EngineSystem> CreateWindowPlatform(Engine& engine, const WindowOptions& options) {
@@ -273,7 +324,8 @@ std::unique_ptr<EngineSystem> CreateWindowPlatform(Engine& engine, const WindowO
         return nullptr;
     }
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (options.fullscreen || Preferences().GetInt(kFullscreenPreferenceKey, 0) != 0) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (options.fullscreen) Preferences().SetInt(kFullscreenPreferenceKey, *options.fullscreen ? 1 : 0);
+    if (Preferences().GetInt(kFullscreenPreferenceKey, 0) != 0) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                           options.width, options.height, flags);
     if (!window) {
@@ -281,6 +333,7 @@ std::unique_ptr<EngineSystem> CreateWindowPlatform(Engine& engine, const WindowO
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER);
         return nullptr;
     }
+    SetIcon(window, options.iconCollection, options.iconSprite);
     const Uint32 vsync = options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | vsync);
     if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);

@@ -1,5 +1,6 @@
 #include "engine/render/render_world.h"
 
+#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_backend.h"
@@ -46,13 +47,38 @@ void RenderWorld::BuildFrame(DrawList& list, RenderBackend& backend) {
 }
 
 void RenderWorld::DrawFrame() {
+    lastFramePresented_ = false;
     if (!backend_) return;
     const Camera* camera = mainCamera();
-    backend_->Clear(camera ? camera->backgroundColor : Color::Black());
+    const Color clear = camera ? camera->backgroundColor : Color::Black();
     BuildFrame(frame_, *backend_);
+    const int width = backend_->outputWidth(), height = backend_->outputHeight();
+    // The developer windows change without the world: with them on, every frame is drawn.
+    const bool idle = Engine::Exists() && Engine::Get().application().idle() && !devOverlay_.draw;
+    if (idle && !redraw_ && shown_.valid && shown_.clear == clear && shown_.width == width &&
+        shown_.height == height && shown_.generation == generation_ && shown_.list == frame_)
+        return;
+    backend_->Clear(clear);
     backend_->Draw(frame_);
     if (overPass) overPass();
     backend_->Present();
+    lastFramePresented_ = true;
+    ++presentedFrames_;
+    redraw_ = false;
+    // The copy reuses its buffers, and is made only while idle, when frames are few.
+    shown_.valid = idle;
+    if (idle) {
+        shown_.clear = clear;
+        shown_.width = width;
+        shown_.height = height;
+        shown_.generation = generation_;
+        shown_.list = frame_;
+    }
+}
+
+void RenderWorld::LoadAhead(std::string_view collection) {
+    if (!backend_) return;
+    if (const SpriteCollection* c = spriteCollections_.Find(collection)) c->Texture(*backend_, generation_);
 }
 
 Camera* RenderWorld::mainCamera() const {

@@ -1,8 +1,8 @@
 #include "engine/sound/sdl_mixer_device.h"
 
 #include "engine/core/log.h"
+#include "engine/sound/clip_length.h"
 #include "engine/sound/sound_output.h"
-#include "engine/sound/wav_length.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -67,6 +67,9 @@ std::unique_ptr<SdlMixerDevice> SdlMixerDevice::Open(std::string& error) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
+    // The music is Ogg Vorbis; without the decoder the game plays on with its effects alone.
+    if ((Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0)
+        Log::Warning(fmt::format("The sound mixer reads no Ogg Vorbis ({}); the music stays silent", Mix_GetError()));
     auto device = std::unique_ptr<SdlMixerDevice>(new SdlMixerDevice());
     device->channels_ = Mix_AllocateChannels(64);
     return device;
@@ -76,11 +79,12 @@ SdlMixerDevice::~SdlMixerDevice() {
     Mix_HaltMusic();
     Mix_HaltChannel(-1);
     Mix_CloseAudio();
+    Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 std::shared_ptr<SoundClip> SdlMixerDevice::OpenClip(std::string name, const std::filesystem::path& path) {
-    auto length = WavLength(path);
+    auto length = ClipLength(path);
     if (!length) return nullptr;
     return std::make_shared<MixerClip>(std::move(name), path, *length);
 }

@@ -2,7 +2,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
-#include "engine/sound/wav_length.h"
+#include "engine/sound/clip_length.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,6 +16,7 @@ std::shared_ptr<SoundClip> SoundDevice::LoadClip(std::string_view name) {
     std::optional<std::filesystem::path> path;
     if (Engine::Exists()) {
         path = Engine::Get().assets().Find(key + ".wav");
+        if (!path) path = Engine::Get().assets().Find(key + ".ogg");
         if (!path) path = Engine::Get().assets().Find(key);
     }
     if (path) clip = OpenClip(key, *path);
@@ -25,7 +26,7 @@ std::shared_ptr<SoundClip> SoundDevice::LoadClip(std::string_view name) {
 }
 
 std::shared_ptr<SoundClip> SoundDevice::OpenClip(std::string name, const std::filesystem::path& path) {
-    auto length = WavLength(path);
+    auto length = ClipLength(path);
     if (!length) return nullptr;
     return std::make_shared<SoundClip>(std::move(name), path, *length);
 }

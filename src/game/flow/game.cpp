@@ -109,6 +109,8 @@ void Game::OnStateChange(gameState gs) {
         default: break;
     }
 
+    // The pause panel waits on the player: the window draws only what changes and sleeps between.
+    engine::Engine::Get().application().idleRequested = game.p_currentState == gameState::PausedRace;
     OnGameStateChanged.Raise(gs == gameState::PrevState ? old : gs);
     PlayStateMusic(game.p_currentState);
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,8 @@ struct RunOptions {
     // The window's size, and a screenshot's (--size WxH).
     int width = 1280;
     int height = 720;
+    // --fullscreen (true) or --windowed (false), kept for later runs; none: as last left.
+    std::optional<bool> fullscreen;
     // Where the clock of a headless run or a screenshot starts (--date); empty: its fixed default.
     std::string date;
     bool dumpProgress = false;

@@ -36,6 +36,11 @@ public:
     int screenHeight = 720;
     // Keeps the screen from dimming while the game runs.
     bool keepScreenOn = false;
+    // Set by the game while it waits on the player over a still screen (its pause panel).
+    bool idleRequested = false;
+    // Nothing moves but what the player starts: unfocused, minimised, or paused by the game. Frames
+    // are then presented only when they differ, and the window sleeps on its events in between.
+    bool idle() const { return paused_ || idleRequested; }
 
 private:
     bool quitRequested_ = false;

@@ -43,6 +43,9 @@ public:
     bool GetMouseButtonDown(int b) const { return b >= 0 && b < 3 && mousePressed_[b]; }
     bool GetMouseButtonUp(int b) const { return b >= 0 && b < 3 && mouseReleased_[b]; }
     Vec2 mousePosition() const { return mousePosition_; }
+    // Something went down this frame: a key (named here or not), a mouse button, a new finger or
+    // a pad button. What the interface took counts too.
+    bool anyPressed() const { return anyPressed_; }
 
     const std::vector<Touch>& touches() const { return touches_; }
 
@@ -56,6 +59,8 @@ public:
     void SetMousePosition(Vec2 p) { mousePosition_ = p; }
     void SetTouches(const std::vector<Touch>& t) { touches_ = t; }
     void SetGamepadAxis(Axis axis, float value) { gamepadAxes_[static_cast<std::size_t>(axis)] = value; }
+    // A key or pad button with no Key of its own went down.
+    void PressUnnamed() { pendingAnyPressed_ = true; }
     // Lets go of everything, as when the window loses focus.
     void ReleaseAll();
     // Makes the presses and releases fed since the last frame this frame's; called by the engine
@@ -67,6 +72,7 @@ private:
     static constexpr std::size_t kKeys = static_cast<std::size_t>(Key::Count);
     std::array<bool, kKeys> down_{}, pressed_{}, released_{}, pendingPressed_{}, pendingReleased_{};
     std::array<bool, 3> mouse_{}, mousePressed_{}, mouseReleased_{}, pendingMousePressed_{}, pendingMouseReleased_{};
+    bool anyPressed_ = false, pendingAnyPressed_ = false;
     Vec2 mousePosition_;
     std::vector<Touch> touches_;
     std::array<float, 2> gamepadAxes_{};

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -17,7 +18,11 @@ struct WindowOptions {
     int width = 1280;
     int height = 720;
     bool vsync = true;
-    bool fullscreen = false;  // borderless desktop fullscreen
+    // Borderless desktop fullscreen, or a window; given, it is also kept as the choice for later
+    // runs. None: as the player last left it (F11, Alt+Enter, the settings).
+    std::optional<bool> fullscreen;
+    // The window's icon: a sprite of a baked collection, fitted into a square; empty: none.
+    std::string iconCollection, iconSprite;
 };
 
 // The preference entry (an integer, 1 for fullscreen) that keeps the window's choice between runs:

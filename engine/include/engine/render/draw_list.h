@@ -18,6 +18,7 @@ struct Vertex {
     float x = 0, y = 0;
     std::uint8_t r = 255, g = 255, b = 255, a = 255;
     float u = 0, v = 0;
+    bool operator==(const Vertex&) const = default;
 };
 
 // A scissor in output pixels; batches with different clips never merge.
@@ -34,6 +35,7 @@ struct DrawBatch {
     std::uint32_t indexCount = 0;
     // Made by AddQuad alone: four vertices and six indices per quad, in order.
     bool quads = false;
+    bool operator==(const DrawBatch&) const = default;
 };
 
 struct ColorBytes {
@@ -61,6 +63,10 @@ public:
     const std::vector<int>& indices() const { return indices_; }
     const std::vector<DrawBatch>& batches() const { return batches_; }
     std::size_t triangleCount() const { return indices_.size() / 3; }
+    // The same geometry, colours, textures and clips in the same order: the same picture.
+    bool operator==(const DrawList& other) const {
+        return vertices_ == other.vertices_ && indices_ == other.indices_ && batches_ == other.batches_;
+    }
 
 private:
     void Extend(TextureId texture, std::size_t indexCount, bool quads);

@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -42,10 +43,16 @@ public:
     // The enabled renderers in draw order.
     void SortedRenderers(std::vector<Renderer*>& out) const;
     // Clears to the main camera's background, draws every renderer, then `overPass`, presents.
+    // While the application is idle a frame the same as the one on screen is not drawn again.
     void DrawFrame();
     // What the platform draws over each frame before it is shown (the developer windows).
     std::function<void()> overPass;
     DevOverlay& devOverlay() { return devOverlay_; }
+    // The next frame is drawn even when idle and unchanged (the window was uncovered or resized).
+    void Redraw() { redraw_ = true; }
+    // Frames presented since the start; whether the last DrawFrame presented one.
+    std::uint64_t presentedFrames() const { return presentedFrames_; }
+    bool lastFramePresented() const { return lastFramePresented_; }
     // Fills `list` without a backend call (benchmarks, tests).
     void BuildFrame(DrawList& list, RenderBackend& backend);
     const DrawList& lastFrame() const { return frame_; }
@@ -61,6 +68,10 @@ public:
     // Enabled canvases, top-most first.
     void CanvasesTopMostFirst(std::vector<Canvas*>& out) const;
 
+    // Loads a collection's atlas into the backend now rather than at the first frame that draws
+    // it; nothing without a backend.
+    void LoadAhead(std::string_view collection);
+
     SortingLayers& sortingLayers() { return sortingLayers_; }
     SpriteCollections& spriteCollections() { return spriteCollections_; }
     Fonts& fonts() { return fonts_; }
@@ -71,6 +82,18 @@ private:
     std::vector<Camera*> cameras_;
     std::vector<Canvas*> canvases_;
     DrawList frame_;
+    // What is on screen, kept only while idle; compared with each new frame.
+    struct Shown {
+        bool valid = false;
+        Color clear;
+        int width = 0, height = 0;
+        std::uint32_t generation = 0;
+        DrawList list;
+    };
+    Shown shown_;
+    bool redraw_ = false;
+    bool lastFramePresented_ = false;
+    std::uint64_t presentedFrames_ = 0;
     RenderBackend* backend_ = nullptr;
     std::uint32_t generation_ = 1;
     std::uint64_t sequence_ = 0;

@@ -39,6 +39,7 @@ public:
     // -1 when no sprite has that name.
     int IndexOf(std::string_view spriteName) const;
     float pixelsPerUnit() const { return pixelsPerUnit_; }
+    const std::filesystem::path& atlasPath() const { return atlas_; }
 
     // The atlas loaded into `backend`, once per backend generation; 0 if it cannot be loaded.
     TextureId Texture(RenderBackend& backend, std::uint32_t generation) const;
