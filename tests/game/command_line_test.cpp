@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <string>
 
@@ -14,19 +12,14 @@ namespace fs = std::filesystem;
 
 class CommandLineTest : public ::testing::Test {
 protected:
-    CommandLineTest() : dir_(fs::temp_directory_path() / ("dustrun_command_line_" + std::to_string(::getpid()))) {
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    ~CommandLineTest() override { fs::remove_all(dir_); }
-
     // Everything the game writes goes under the test's folder.
     GameProcess Game(const std::string& arguments) const {
         return RunGame(arguments, "XDG_DATA_HOME=" + (dir_ / "data").string() + " XDG_STATE_HOME=" +
                                       (dir_ / "state").string());
     }
 
-    fs::path dir_;
+    ScratchFolder scratch_{"dustrun_command_line"};
+    const fs::path& dir_ = scratch_.path;
 };
 
 TEST_F(CommandLineTest, RefusesOutOfRangeValuesWithExit2AndTheReason) {

@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -18,11 +16,6 @@ namespace fs = std::filesystem;
 
 class CrashReportTest : public ::testing::Test {
 protected:
-    CrashReportTest() : dir_(fs::temp_directory_path() / ("dustrun_crash_" + std::to_string(::getpid()))) {
-        fs::remove_all(dir_);
-    }
-    ~CrashReportTest() override { fs::remove_all(dir_); }
-
     GameProcess Game(const std::string& arguments) const {
         return RunGame("--headless --data-dir " + (dir_ / "data").string() + " " + arguments,
                        "XDG_STATE_HOME=" + dir_.string());
@@ -35,7 +28,8 @@ protected:
         return text.str();
     }
 
-    fs::path dir_;
+    ScratchFolder scratch_{"dustrun_crash"};
+    const fs::path& dir_ = scratch_.path;
     const fs::path report_ = dir_ / "dustrun" / "crash.txt";
     const fs::path seen_ = dir_ / "dustrun" / "last-crash.txt";
 };
