@@ -1,4 +1,5 @@
 // Dustrun: command line, then a windowed or headless run of the game.
+#include "engine/core/crash_report.h"
 #include "engine/core/engine.h"
 #include "engine/core/engine_system.h"
 #include "engine/core/log.h"
@@ -7,6 +8,7 @@
 #include "engine/xml/xml_text.h"
 #include "game/flow/run_options.h"
 #include "game/game_scenes.h"
+#include "game/progress_not_kept_notice.h"
 #include "game/start_up_services.h"
 #include "progress/progress.h"
 #include "race/race_logic.h"
@@ -18,13 +20,17 @@
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
+#include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
 #include <random>
+#include <system_error>
 
 namespace {
 
@@ -34,6 +40,15 @@ constexpr long kScreenshotPressFrames = 6000;
 // Outside this a window or a screenshot is no use.
 constexpr int kMinSide = 320;
 constexpr int kMaxSide = 7680;
+// A year of frames at 60 a second: more is a typing mistake.
+constexpr long kMaxFrames = 60L * 60 * 60 * 24 * 365;
+// Refused command lines exit with this, as CLI tools do for a usage error.
+constexpr int kUsageError = 2;
+
+constexpr const char* kFilesFooter =
+    "Files:\n"
+    "  $XDG_DATA_HOME/dustrun (else ~/.local/share/dustrun)   progress, unless --data-dir chooses another folder\n"
+    "  $XDG_STATE_HOME/dustrun (else ~/.local/state/dustrun)  crash reports (crash.txt) and the --dev analytics log";
 
 // The window and its event loop, or the offscreen surface of a screenshot; headless runs have none.
 std::unique_ptr<engine::EngineSystem> AttachPlatform(engine::Engine& engine, const RunOptions& options) {
@@ -99,6 +114,30 @@ std::string ReadSize(const std::string& text, RunOptions& options) {
     return {};
 }
 
+// A seed is a whole number from 0 to 2^64-1; CLI11 alone would let "-1" wrap around.
+std::string CheckSeed(const std::string& text) {
+    const std::string refusal = "a seed is a whole number from 0 to 18446744073709551615";
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) return refusal;
+    errno = 0;
+    std::strtoull(text.c_str(), nullptr, 10);
+    return errno == ERANGE ? refusal : std::string();
+}
+
+// Whether the data folder has a progress file yet.
+bool HoldsProgress(const std::filesystem::path& dataDir) {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(engine::PreferenceStore::FilePathIn(dataDir), ec);
+}
+
+std::string SceneList(const engine::SceneManager& scenes) {
+    std::string list;
+    for (std::string_view name : scenes.SceneNames()) {
+        if (!list.empty()) list += ", ";
+        list += name;
+    }
+    return list;
+}
+
 // The summary of the analytics log at `file`, or of the state folder's.
 int PrintAnalyticsReport(const std::string& file) {
     const std::filesystem::path path =
@@ -119,8 +158,9 @@ int main(int argc, char** argv) {
     CLI::App app{"Dustrun: an armed car, a hilly desert, and a long way to the boss."};
     app.set_version_flag("--version", DUSTRUN_VERSION);
     app.add_flag("--headless", options.headless, "Run without a window at a fixed frame time, as fast as possible");
-    app.add_option("--frames", options.frames, "Stop after N frames (headless default: 3600)");
-    app.add_option("--seed", options.seed, "Seed every random draw, so that a run replays exactly");
+    app.add_option("--frames", options.frames, "Stop after N frames (headless default: 3600)")
+        ->check(CLI::Range(1L, kMaxFrames));
+    app.add_option("--seed", options.seed, "Seed every random draw, so that a run replays exactly")->check(CheckSeed);
     app.add_flag("--autoplay", options.autoplay, "A bot presses fire and jump in races");
     app.add_option("--scene", options.scene, "Start in this scene instead of \"Splash\"");
     app.add_option("--data-dir", options.dataDir, "Folder where progress is kept (default: $XDG_DATA_HOME/dustrun)");
@@ -158,7 +198,18 @@ int main(int argc, char** argv) {
     app.add_option("--analytics-report", analyticsReport,
                    "Print a summary of an analytics log (default: the state folder's) and exit")
         ->expected(0, 1);
-    CLI11_PARSE(app, argc, argv);
+    bool crash = false;
+    // Hidden: the crash report's test; honoured with --dev only.
+    app.add_flag("--crash", crash)->group("");
+    app.footer(kFilesFooter);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::Success& done) {
+        return app.exit(done);
+    } catch (const CLI::ParseError& refused) {
+        app.exit(refused);
+        return kUsageError;
+    }
     if (app.count("--analytics-report") > 0) return PrintAnalyticsReport(analyticsReport);
     options.seedGiven = app.count("--seed") > 0;
 
@@ -173,18 +224,30 @@ int main(int argc, char** argv) {
     engine::Engine engine(std::move(config));
 
     const std::filesystem::path dataDir = options.dataDir.empty() ? engine::DefaultDataDir() : std::filesystem::path(options.dataDir);
-    engine::OpenPreferences(dataDir);
     if (options.dumpProgress) {
+        // Only a listing: a folder with no progress is left as it was.
+        if (!HoldsProgress(dataDir)) {
+            std::cout << "no progress is kept in \"" << dataDir.string() << "\"\n";
+            return 0;
+        }
+        engine::OpenPreferences(dataDir);
         engine::DumpPreferences(std::cout);
         return 0;
     }
-
+    // A refused scene leaves no data or state folder behind.
     RegisterGameScenes();
-    if (options.scene != "Splash") StartUpServices::OpenAnalyticsLogForDevelopers();
     if (!engine.scenes().HasScene(options.scene)) {
-        std::cerr << "unknown scene \"" << options.scene << "\"\n";
-        return 2;
+        std::cerr << "unknown scene \"" << options.scene << "\"; the scenes are: " << SceneList(engine.scenes()) << "\n";
+        return kUsageError;
     }
+    const bool progressKept = engine::OpenPreferences(dataDir);
+    if (options.scene != "Splash") StartUpServices::OpenAnalyticsLogForDevelopers();
+    const std::filesystem::path stateDir = engine::DefaultStateDir();
+    if (auto earlier = engine::TakeUnseenCrashReport(stateDir))
+        engine::Log::Warning("The last run crashed; its report is in \"{}\"", earlier->string());
+    engine::InstallCrashReport(stateDir, DUSTRUN_VERSION);
+    std::unique_ptr<ProgressNotKeptNotice> notKeptNotice;
+    if (!progressKept) notKeptNotice = std::make_unique<ProgressNotKeptNotice>(dataDir);
     if (!options.lang.empty()) Progress::levels().Lang = options.lang;
     ScriptedPresses* presses = options.presses.empty() ? nullptr : &ScriptedPresses::Create(options.presses);
     RaceRun::Mode raceMode = RaceRun::Mode::Campaign;
@@ -199,7 +262,10 @@ int main(int argc, char** argv) {
                         : raceRun                     ? RunOptions::kDefaultRaceFrames
                                                       : RunOptions::kDefaultHeadlessFrames;
     const auto started = std::chrono::steady_clock::now();
-    for (long i = 0; (frames < 0 || i < frames) && !engine.application().quitRequested(); ++i) engine.RunFrame();
+    for (long i = 0; (frames < 0 || i < frames) && !engine.application().quitRequested(); ++i) {
+        engine.RunFrame();
+        if (crash && options.dev) std::raise(SIGSEGV);
+    }
     // A screenshot after presses shows where they led: it waits for the last one to settle.
     for (long i = 0; !options.screenshot.empty() && presses && !presses->settled() && i < kScreenshotPressFrames; ++i)
         engine.RunFrame();

@@ -28,6 +28,13 @@ bool SceneManager::RegisterScene(std::string name, SceneBuilder builder) {
 
 bool SceneManager::HasScene(std::string_view name) const { return BuildIndexOf(name) >= 0; }
 
+std::vector<std::string_view> SceneManager::SceneNames() const {
+    std::vector<std::string_view> names;
+    names.reserve(registered_.size());
+    for (const Registered& scene : registered_) names.push_back(scene.name);
+    return names;
+}
+
 int SceneManager::BuildIndexOf(std::string_view name) const {
     for (std::size_t i = 0; i < registered_.size(); ++i)
         if (registered_[i].name == name) return static_cast<int>(i);

@@ -16,6 +16,8 @@ constexpr const char* kFileName = "preferences.sqlite";
 
 PreferenceStore::PreferenceStore() = default;
 
+std::filesystem::path PreferenceStore::FilePathIn(const std::filesystem::path& dataDir) { return dataDir / kFileName; }
+
 PreferenceStore::~PreferenceStore() { Close(); }
 
 bool PreferenceStore::Open(const std::filesystem::path& dataDir, std::string* error) {
@@ -30,7 +32,7 @@ bool PreferenceStore::Open(const std::filesystem::path& dataDir, std::string* er
     if (ec) return fail("cannot create the folder: " + ec.message(), nullptr);
     if (!std::filesystem::is_directory(dataDir, ec)) return fail("not a folder", nullptr);
 
-    const std::filesystem::path file = dataDir / kFileName;
+    const std::filesystem::path file = FilePathIn(dataDir);
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
         return fail(db ? sqlite3_errmsg(db) : "cannot open the database", db);

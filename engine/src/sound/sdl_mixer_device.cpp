@@ -9,6 +9,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <string_view>
 
 namespace engine {
 namespace {
@@ -53,20 +57,56 @@ private:
     bool failed_ = false;
 };
 
+// The sound servers first, then the cards themselves; never "disk" (it writes a file) or "dummy".
+constexpr std::string_view kDriverOrder[] = {"pipewire", "pulseaudio", "alsa"};
+
+// ALSA without a card prints a dozen lines of errors on its way to failing, so it is only tried
+// when the kernel lists a card.
+bool HasSoundCard() {
+    std::ifstream cards("/proc/asound/cards");
+    std::string first;
+    return cards && std::getline(cards, first) && first.find("no soundcards") == std::string::npos;
+}
+
+bool DriverOffered(std::string_view driver) {
+    for (int i = 0; i < SDL_GetNumAudioDrivers(); ++i)
+        if (driver == SDL_GetAudioDriver(i)) return true;
+    return false;
+}
+
+// Opens the mixer on the audio subsystem as it is now initialised; false with the reason.
+bool OpenMixer(std::string& error) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        error = SDL_GetError();
+        return false;
+    }
+    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+        error = Mix_GetError();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    return true;
+}
+
 int MixVolume(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
 
 }  // namespace
 
 std::unique_ptr<SdlMixerDevice> SdlMixerDevice::Open(std::string& error) {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        error = SDL_GetError();
-        return nullptr;
+    bool opened = false;
+    if (const char* chosen = std::getenv("SDL_AUDIODRIVER"); chosen && *chosen) {
+        opened = OpenMixer(error);
+    } else {
+        error = "no sound server or sound card";
+        for (std::string_view driver : kDriverOrder) {
+            if (!DriverOffered(driver) || (driver == "alsa" && !HasSoundCard())) continue;
+            SDL_SetHint(SDL_HINT_AUDIODRIVER, std::string(driver).c_str());
+            std::string reason;
+            if ((opened = OpenMixer(reason))) break;
+            error = std::string(driver) + ": " + reason;
+        }
     }
-    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
-        error = Mix_GetError();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return nullptr;
-    }
+    if (!opened) return nullptr;
     // The music is Ogg Vorbis; without the decoder the game plays on with its effects alone.
     if ((Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0)
         Log::Warning(fmt::format("The sound mixer reads no Ogg Vorbis ({}); the music stays silent", Mix_GetError()));

@@ -1,5 +1,5 @@
-// Authored and generated content found by name under the asset roots
-// (the build's generated assets first, then the source tree's assets/).
+// Authored and generated content found by name under the asset roots: a build tree's assets/
+// next to the executable, else the installed data folder under the prefix.
 #pragma once
 
 #include <filesystem>
@@ -22,12 +22,18 @@ public:
     const std::vector<std::filesystem::path>& roots() const { return roots_; }
     void AddRoot(std::filesystem::path root) { roots_.insert(roots_.begin(), std::move(root)); }
 
-    // The default roots: $DUSTRUN_ASSETS if set, the build's assets, the installed ones, the source tree's.
+    // $DUSTRUN_ASSETS if set, then the first data folder found from `executableDir`: its assets/,
+    // the installed one under the prefix, a build tree's one or two folders up.
+    static std::vector<std::filesystem::path> RootsFor(const std::filesystem::path& executableDir);
+    // The roots for this process's executable.
     static std::vector<std::filesystem::path> DefaultRoots();
 
 private:
     std::vector<std::filesystem::path> roots_;
 };
+
+// The folder of this process's executable (/proc/self/exe), else the working folder.
+std::filesystem::path ExecutableDir();
 
 std::optional<std::string> ReadFile(const std::filesystem::path& path);
 

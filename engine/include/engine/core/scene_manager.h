@@ -26,6 +26,8 @@ public:
     bool RegisterScene(std::string name, SceneBuilder builder);
     bool HasScene(std::string_view name) const;
     int BuildIndexOf(std::string_view name) const;
+    // Every registered name, in build order; valid while no scene is registered.
+    std::vector<std::string_view> SceneNames() const;
 
     // Queued; carried out in the scene-load phase at the end of this frame.
     void LoadScene(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);

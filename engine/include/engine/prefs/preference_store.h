@@ -29,6 +29,8 @@ public:
     bool Open(const std::filesystem::path& dataDir, std::string* error = nullptr);
     // Back to an empty in-memory store.
     void Close();
+    // The database file Open keeps in `dataDir`.
+    static std::filesystem::path FilePathIn(const std::filesystem::path& dataDir);
     bool isPersistent() const { return db_ != nullptr; }
     const std::filesystem::path& filePath() const { return filePath_; }
 
