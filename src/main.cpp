@@ -163,7 +163,14 @@ int main(int argc, char** argv) {
     engine::Engine engine(std::move(config));
 
     const std::filesystem::path dataDir = options.dataDir.empty() ? engine::DefaultDataDir() : std::filesystem::path(options.dataDir);
-    engine::OpenPreferences(dataDir);
+    // Listing only looks, so it also works while the game runs on that folder.
+    engine::OpenPreferences(dataDir, options.dumpProgress ? engine::StoreAccess::Look : engine::StoreAccess::Own);
+    if (engine::Preferences().state() == engine::StoreState::Busy) {
+        // Two copies on one folder would each save over the other's progress.
+        std::cerr << "dustrun is already running with the data folder \"" << dataDir.string()
+                  << "\"; close it first (or pass another --data-dir)\n";
+        return 1;
+    }
     if (options.dumpProgress) {
         engine::DumpPreferences(std::cout);
         return 0;
