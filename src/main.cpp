@@ -230,7 +230,8 @@ int main(int argc, char** argv) {
             std::cout << "no progress is kept in \"" << dataDir.string() << "\"\n";
             return 0;
         }
-        engine::OpenPreferences(dataDir);
+        // Listing only looks, so it also works while the game runs on that folder.
+        engine::OpenPreferences(dataDir, engine::StoreAccess::Look);
         engine::DumpPreferences(std::cout);
         return 0;
     }
@@ -241,6 +242,12 @@ int main(int argc, char** argv) {
         return kUsageError;
     }
     const bool progressKept = engine::OpenPreferences(dataDir);
+    if (engine::Preferences().state() == engine::StoreState::Busy) {
+        // Two copies on one folder would each save over the other's progress.
+        std::cerr << "dustrun is already running with the data folder \"" << dataDir.string()
+                  << "\"; close it first (or pass another --data-dir)\n";
+        return 1;
+    }
     if (options.scene != "Splash") StartUpServices::OpenAnalyticsLogForDevelopers();
     const std::filesystem::path stateDir = engine::DefaultStateDir();
     if (auto earlier = engine::TakeUnseenCrashReport(stateDir))

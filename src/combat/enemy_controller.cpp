@@ -13,6 +13,7 @@
 #include "level/level_generator.h"
 #include "meta/achievements/game_center.h"
 #include "progress/progress.h"
+#include "progress/saturating.h"
 #include "ui/bar.h"
 #include "vehicle/boosters_manager.h"
 
@@ -83,10 +84,10 @@ void EnemyController::AddDamage(const DamageInfo& info) {
     if (Health > 0) return;
     auto& statistics = Progress::statistics();
     if (info._type == DamageInfo::Type::rocket) {
-        ++statistics.rocketsKill;
+        saturating::AddTo(statistics.rocketsKill, 1);
         GameCenter::Instance().CheckGunner(statistics.rocketsKill);
     } else {
-        ++statistics.gunKills;
+        saturating::AddTo(statistics.gunKills, 1);
         GameCenter::Instance().CheckExterminator(statistics.gunKills);
     }
     Death();

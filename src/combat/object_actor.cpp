@@ -10,6 +10,7 @@
 #include "level/game_node_object.h"
 #include "meta/achievements/game_center.h"
 #include "progress/progress.h"
+#include "progress/saturating.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ void ObjectActor::Break() {
     // A rocket and a ram in one step must not count one obstacle twice.
     if (!gameObject().activeInHierarchy()) return;
     auto& statistics = Progress::statistics();
-    statistics.obstaclesDestroyed += 1;
+    saturating::AddTo(statistics.obstaclesDestroyed, 1);
     GameCenter::Instance().CheckDestroyer(statistics.obstaclesDestroyed);
     const engine::Vec3 at = transform().position();
     PoolScrapsDynamic::SpawnScrapsWithForce(at, scraps, DrawnScale());

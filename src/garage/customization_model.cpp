@@ -4,6 +4,7 @@
 #include "garage/garage_logic.h"
 #include "garage/i_customization_view.h"
 #include "meta/achievements/game_center.h"
+#include "progress/saturating.h"
 #include "services/analytics_manager.h"
 
 #include <algorithm>
@@ -134,9 +135,9 @@ void CustomizationModel::Buy(CustomType type, Kind& kind, int item, int price) {
     Audio::PlayAction(Audio::Action::OnBuyItem);
     Audio::PlayAction(Audio::Action::OnBuyClothing);
     if (std::none_of(kind.owned.begin(), kind.owned.end(), [](bool owned) { return owned; }))
-        Progress::statistics().boughtClothes += 1;
+        saturating::AddTo(Progress::statistics().boughtClothes, 1);
     _unequip = true;
-    _pGame.currency -= price;
+    saturating::AddTo(_pGame.currency, -static_cast<long long>(price));
     kind.owned[static_cast<std::size_t>(item)] = true;
     kind.equipped = item;
     _view.SetZorSkin(type, item);

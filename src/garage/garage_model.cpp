@@ -17,6 +17,7 @@
 #include "garage/upgrades_model.h"
 #include "meta/achievements/game_center.h"
 #include "progress/game_energy.h"
+#include "progress/saturating.h"
 #include "services/advert_wrapper.h"
 #include "services/analytics_event.h"
 #include "services/analytics_manager.h"
@@ -331,7 +332,7 @@ void GarageModel::OnGoClick() {
     // One race per press: a second press while the race loads would take its fuel again.
     if (_leaving) return;
     Audio::PlayAction(Audio::Action::OnStartGame);
-    Progress::statistics().days += 1;
+    saturating::AddTo(Progress::statistics().days, 1);
     if (_pGame->tripIsEnded ? GameEnergy::GetFuelForEndless() : GameEnergy::GetFuelForRace()) {
         _leaving = true;
         Game::LoadLevel(_pGame->tripIsEnded ? GameScene::TripEndless : GameScene::Trip);

@@ -13,6 +13,7 @@
 #include "progress/game_energy.h"
 #include "progress/price_config.h"
 #include "progress/progress.h"
+#include "progress/saturating.h"
 #include "ui/tween_scale.h"
 
 #include <fmt/format.h>
@@ -82,7 +83,7 @@ engine::Routine TutorialGarage::Run() {
     // The wheel step needs the wheel: without its button the tour starts at the upgrades.
     const engine::GameObject* fortune = ObjectOf(btnFortune);
     if (!tutorial.isFortuneShown && fortune && fortune->activeSelf()) {
-        Progress::game().candy += 1;
+        saturating::AddTo(Progress::game().candy, 1);
         tutorial.isFortuneShown = true;
         co_await engine::WaitUntil{[this] { return !UpgradesAnimating(); }};
         StartFortuneStep();
@@ -90,7 +91,7 @@ engine::Routine TutorialGarage::Run() {
     }
     if (tutorial.isGarageShown) co_return;
     co_await engine::WaitFrames{3};
-    Progress::game().currency += kGarageGift;
+    saturating::AddTo(Progress::game().currency, kGarageGift);
     tutorial.isGarageShown = true;
     co_await engine::WaitUntil{[this] { return !UpgradesAnimating(); }};
     StartUpgradesStep();
@@ -228,7 +229,7 @@ engine::Routine TutorialGarage::RaceFromTutorial() {
             co_await engine::WaitRealSeconds{kFuelDropDelay};
         }
     }
-    Progress::statistics().days += 1;
+    saturating::AddTo(Progress::statistics().days, 1);
     Game::LoadLevel(GameScene::Trip);
 }
 

@@ -10,6 +10,7 @@
 #include "garage/i_upgrades_view.h"
 #include "garage/upgrade_texts.h"
 #include "meta/achievements/game_center.h"
+#include "progress/saturating.h"
 #include "services/analytics_manager.h"
 #include "vehicle/car_controller.h"
 
@@ -189,7 +190,7 @@ void UpgradesModel::Buy(UpgType type) {
     if (type == UpgType::gun) Progress::premium().superGunEquiped = false;
     Restart(snd_onBuyItem);
     Restart(type == UpgType::gun ? snd_onUpgradeGun : snd_onUpgradeCar);
-    _pGame->currency -= price;
+    saturating::AddTo(_pGame->currency, -static_cast<long long>(price));
     if (_gameCallback) _gameCallback();
     ++level;
     SetUpgradePrice(type, level);
@@ -199,7 +200,7 @@ void UpgradesModel::Buy(UpgType type) {
     SetItemDetail(type);
 
     Progress::Statistics& statistics = Progress::statistics();
-    statistics.boughtUpgrades += 1;
+    saturating::AddTo(statistics.boughtUpgrades, 1);
     GameCenter::Instance().CheckMechanic(statistics.boughtUpgrades);
     const AnalyticsKind kind = KindOf(type).analytics;
     AnalyticsManager::LogEvent(kind);

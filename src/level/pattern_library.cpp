@@ -6,33 +6,55 @@
 #include "level/level_generator.h"
 #include "level/pattern_names.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <memory>
 #include <system_error>
 
 namespace {
 
-// Walks a record's fields and finds any real number that is not finite.
-struct FiniteCheck {
-    bool finite = true;
+// Positions, sizes and other lengths in world units: a pattern is a few hundred units long, and
+// Box2D asserts (mass data, time of impact) long before numbers of this size.
+constexpr float kMaxMagnitude = 100'000;
+// A scale multiplies a sprite and its colliders; near zero the shapes have no area.
+constexpr float kMinScale = 0.001f;
+constexpr float kMaxScale = 1'000;
+
+template <typename T>
+struct IsShared : std::false_type {};
+template <typename U>
+struct IsShared<std::shared_ptr<U>> : std::true_type {};
+
+// Walks a record's fields and finds the first real number that is not finite or out of range.
+struct RangeCheck {
+    std::string problem;
 
     template <typename F>
-    void operator()(const char*, F& field) {
-        Check(field);
+    void operator()(const char* name, F& field) {
+        Check(name, field);
     }
 
     template <typename T>
-    void Check(T& value) {
+    void Check(std::string_view name, T& value) {
+        if (!problem.empty()) return;
         if constexpr (std::is_floating_point_v<T>) {
-            finite = finite && std::isfinite(value);
+            if (!std::isfinite(value)) {
+                problem = fmt::format("{} holds a number that is not finite", name);
+            } else if (name == "scale" && (std::abs(value) < kMinScale || std::abs(value) > kMaxScale)) {
+                problem = fmt::format("scale {} is outside {} to {}", value, kMinScale, kMaxScale);
+            } else if (std::abs(value) > kMaxMagnitude) {
+                problem = fmt::format("{} {} is beyond ±{}", name, value, kMaxMagnitude);
+            }
         } else if constexpr (std::is_same_v<T, engine::Vec2>) {
-            Check(value.x);
-            Check(value.y);
+            Check(name, value.x);
+            Check(name, value.y);
         } else if constexpr (engine::xml::kIsSequence<T>) {
-            for (auto& item : value) Check(item);
-        } else if constexpr (engine::xml::kIsOptional<T>) {
-            if (value) Check(*value);
+            for (auto& item : value) Check(name, item);
+        } else if constexpr (engine::xml::kIsOptional<T> || IsShared<T>::value) {
+            if (value) Check(name, *value);
         } else if constexpr (engine::xml::Record<T>) {
             value.Visit(*this);
         }
@@ -83,10 +105,11 @@ std::optional<GameNode::PatternNode> ReadPatternFile(const std::filesystem::path
         engine::Log::Error("Pattern file {} has no ground segment", path.string());
         return std::nullopt;
     }
-    FiniteCheck check;
-    check.Check(pattern);
-    if (!check.finite) {
-        engine::Log::Error("Pattern file {} holds a number that is not finite", path.string());
+    RangeCheck check;
+    check.Check("pattern", pattern);
+    if (!check.problem.empty()) {
+        // Refused before Box2D sees it, so that the level goes on without this pattern.
+        engine::Log::Error("Pattern file {} is refused: {}", path.string(), check.problem);
         return std::nullopt;
     }
     return pattern;

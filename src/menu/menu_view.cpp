@@ -19,6 +19,7 @@
 #include "menu/menu_model.h"
 #include "progress/progress.h"
 #include "services/region_check_settings.h"
+#include "ui/store_notice.h"
 
 namespace {
 
@@ -80,6 +81,7 @@ void MenuView::OnEnable() {
     _versionLabel->SetText("v." + Progress::settings().Version + "    " + kSupportAddress);
     ShowFlag(engine::Engine::Get().localization().currentLanguage());
     CheckDailyBonus();
+    store_notice::ShowOnce();
 }
 
 void MenuView::CheckDailyBonus() {

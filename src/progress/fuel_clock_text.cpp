@@ -35,7 +35,8 @@ std::optional<engine::DateTime> Parse(std::string_view text) {
                              day{static_cast<unsigned>(number(5, 2))}};
     const int h = number(11, 2), m = number(14, 2), s = number(17, 2);
     if (!ymd.ok() || h > 23 || m > 59 || s > 59) return std::nullopt;
-    return engine::DateTime{sys_days{ymd} + hours{h} + minutes{m} + seconds{s}};
+    // Counted in seconds first: a year the clock cannot hold is unreadable, not a wrapped date.
+    return engine::DateTimeFromSeconds(sys_days{ymd} + hours{h} + minutes{m} + seconds{s});
 }
 
 }  // namespace fuel_clock_text

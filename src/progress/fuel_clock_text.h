@@ -12,7 +12,8 @@ namespace fuel_clock_text {
 
 // Whole seconds; the fraction is dropped.
 std::string Format(engine::DateTime date);
-// Exactly 19 characters of that form naming a real date and time, or nothing.
+// Exactly 19 characters of that form naming a real date and time within the years a DateTime
+// holds (1678 to 2262), or nothing.
 std::optional<engine::DateTime> Parse(std::string_view text);
 
 }  // namespace fuel_clock_text

@@ -10,6 +10,7 @@
 #include "progress/fuel_tuning.h"
 #include "progress/progress.h"
 #include "progress/progress_outlets.h"
+#include "progress/saturating.h"
 
 #include <algorithm>
 #include <cmath>
@@ -108,7 +109,7 @@ bool GameEnergy::GetFuelForEndless() {
 
 int GameEnergy::AddFuel(int amount) {
     GameEnergy& self = instance();
-    self.barrel.Use(static_cast<float>(-amount));
+    self.barrel.Use(-static_cast<float>(amount));
     self.SaveEnergy();
     // A single unit comes from the refill, whose reminder time it does not change.
     if (amount != 1) AddNotificationOfFullBarrel(true);
@@ -135,7 +136,7 @@ const std::vector<int>& GameEnergy::Values() { return instance().energyConfig.va
 const std::vector<int>& GameEnergy::Prices() { return instance().energyConfig.prices; }
 const std::string& GameEnergy::NextFuelTimer() { return instance().FuelTimer; }
 
-int GameEnergy::Energy() const { return static_cast<int>(barrel.Volume()); }
+int GameEnergy::Energy() const { return saturating::FromReal(barrel.Volume()); }
 void GameEnergy::SetEnergy(int value) { barrel.SetVolume(static_cast<float>(value)); }
 
 // The refill clock.
@@ -158,7 +159,7 @@ engine::DateTime GameEnergy::lastAddedDate() {
     }
     // A damaged clock grants nothing: the barrel keeps its content and counting starts again now.
     engine::Log::Warning("fuel store: the stored refill clock \"{}\" cannot be read; counting starts again now",
-                         stored);
+                         engine::LogClip(stored));
     SetLastAddedDate(Now());
     clockRestarted_ = true;
     return p_lastDate;
@@ -191,7 +192,7 @@ void GameEnergy::AddNotificationOfFullBarrel(bool changed) {
     if (left <= 0 || isEnergyFull() || !outlets) return;
     const int id = outlets->ScheduleLocalNotification(
         kFullBarrelNotificationId, "Dustrun",
-        engine::Engine::Get().localization().Get("Your fuel has refilled in Dustrun. Let's go race!"), static_cast<int>(left));
+        engine::Engine::Get().localization().Get("Your fuel has refilled in Dustrun. Let's go race!"), saturating::FromReal(left));
     filed.Add(id, std::string(notificationName));
 }
 
@@ -199,6 +200,13 @@ void GameEnergy::AddNotificationOfFullBarrel(bool changed) {
 
 void GameEnergy::Update() {
     if (engine::FindSingleton<GameEnergy>() != this) return;
+    if (!engine::IsOrdinaryDateTime(Now())) {
+        // A device clock set beyond the years a date can hold reads as the bound: it measures nothing.
+        if (!std::exchange(clockPinnedReported_, true))
+            engine::Log::Warning("fuel store: the device's clock is outside the years 1678 to 2262; no fuel is counted");
+        return;
+    }
+    clockPinnedReported_ = false;
     lastAddedDate();  // an empty stored clock fills the barrel here
     bool restarted = std::exchange(clockRestarted_, false);
     if (isEnergyFull()) return;
@@ -214,7 +222,7 @@ void GameEnergy::Update() {
     timeSpan = now - lastAddedDate();
     const double elapsed = Seconds(timeSpan).count();
     if (elapsed - restoreTime > 0) {
-        int units = static_cast<int>(elapsed / restoreTime);
+        int units = saturating::FromReal(elapsed / restoreTime);
         if (barrel.Volume() + static_cast<float>(units) > barrel.maxVolume)
             units = static_cast<int>(barrel.maxVolume) - static_cast<int>(barrel.Volume());
         // The clock moves first, so the reminder is counted from this moment, not from before the time away.

@@ -109,5 +109,6 @@ private:
     engine::DateTime p_lastDate = engine::DateTime::min();
     // A damaged stored clock was replaced by now; the reminder follows on the next frame.
     bool clockRestarted_ = false;
+    bool clockPinnedReported_ = false;
     engine::Ref<FuelReadout> readout_;
 };

@@ -14,6 +14,9 @@ static_assert(std::is_same_v<progress_records::DateTime, engine::DateTime>,
 
 class Progress : public ProgressBase<Progress> {
 public:
+    // The basic car and the four premium vehicles: `activeCar` is 0 to 4.
+    static constexpr int kVehicleCount = 5;
+
     // The records sit at namespace scope, where each is complete on its own (nested ones with member
     // defaults are not default-constructible until the enclosing class is); the code names them here.
     using Game = progress_records::Game;
@@ -52,6 +55,9 @@ public:
 private:
     friend class ProgressBase<Progress>;
 
+    // Values a stored record may hold but the game cannot play with, put right once after loading.
+    void CheckLoaded();
+
     template <class V>
     void VisitStored(V& v) {
         v("p_game", p_game);
@@ -68,7 +74,7 @@ private:
     }
 
     Game p_game;
-    std::vector<CarUpgrades> p_cars = std::vector<CarUpgrades>(5);
+    std::vector<CarUpgrades> p_cars = std::vector<CarUpgrades>(kVehicleCount);
     PlayerUpgrades p_player;
     PremiumItems p_premium;
     Levels p_levels;

@@ -30,6 +30,7 @@ public:
         // At once, also when it is made inside a build: the caller reads its records next.
         created.Subscribe();
         created.LoadAllFields();
+        if constexpr (requires { created.CheckLoaded(); }) created.CheckLoaded();
         return &created;
     }
 

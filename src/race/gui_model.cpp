@@ -4,6 +4,7 @@
 #include "engine/core/engine.h"
 #include "game/flow/game.h"
 #include "progress/game_energy.h"
+#include "progress/saturating.h"
 #include "race/i_gui_view.h"
 #include "services/advert_wrapper.h"
 
@@ -96,7 +97,7 @@ void GUIModel::OnRestartClick() {
     if (GameEnergy::GetFuelForRace()) {
         Audio::PlayAction(Audio::Action::OnStartGame);
         Game::OnStateChange(gameState::Race);
-        Progress::statistics().days += 1;
+        saturating::AddTo(Progress::statistics().days, 1);
         Game::LoadLevel(Game::CurrentScene() == GameScene::TripEndless ? GameScene::TripEndless : GameScene::Trip);
         return;
     }

@@ -10,6 +10,7 @@
 #include "game/flow/string_extensions.h"
 #include "meta/achievements/game_center.h"
 #include "progress/progress.h"
+#include "progress/saturating.h"
 #include "race/race_logic.h"
 #include "services/advert_wrapper.h"
 #include "services/analytics_event.h"
@@ -40,7 +41,7 @@ engine::GameObject* Badge(const IGUIBoosterPanel::Block& block) {
 
 void CountBoosterUsed() {
     Progress::Statistics& statistics = Progress::statistics();
-    ++statistics.boostersUsed;
+    saturating::AddTo(statistics.boostersUsed, 1);
     GameCenter::Instance().CheckQuartermaster(statistics.boostersUsed);
 }
 

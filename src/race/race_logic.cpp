@@ -14,6 +14,7 @@
 #include "level/level_generator.h"
 #include "meta/achievements/game_center.h"
 #include "progress/progress.h"
+#include "progress/saturating.h"
 #include "race/camera_follow_target.h"
 #include "race/gui_logic.h"
 #include "race/race_autoplay.h"
@@ -261,7 +262,7 @@ bool RaceLogic::LeftTheLevel() const {
 void RaceLogic::car_In() {
     if (CarController* c = car.Get()) c->HealthChanged();
     playerIsInCar = true;
-    Statistics().distanceRun += static_cast<int>(DriverX() - previousInOutPlayerPosition);
+    saturating::AddTo(Statistics().distanceRun, saturating::FromReal(DriverX() - previousInOutPlayerPosition));
     previousInOutPlayerPosition = DriverX();
     if (CarFollow* follow = CarFollow::instance()) follow->zoom.ZoomOnSpeed *= kOnFootZoom;
     if (Shadow* shadow = driverShadow_.Get()) {
@@ -273,7 +274,7 @@ void RaceLogic::car_In() {
 void RaceLogic::car_Out() {
     if (PlayerController* p = player.Get()) p->HealthChanged();
     playerIsInCar = false;
-    Statistics().distanceRide += static_cast<int>(DriverX() - previousInOutPlayerPosition);
+    saturating::AddTo(Statistics().distanceRide, saturating::FromReal(DriverX() - previousInOutPlayerPosition));
     GameCenter::Instance().CheckDriver(Statistics().distanceRide);
     previousInOutPlayerPosition = DriverX();
     if (CarFollow* follow = CarFollow::instance()) follow->zoom.ZoomOnSpeed /= kOnFootZoom;

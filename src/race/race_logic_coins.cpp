@@ -3,6 +3,7 @@
 #include "combat/player_controller.h"
 #include "meta/achievements/game_center.h"
 #include "progress/progress.h"
+#include "progress/saturating.h"
 #include "race/gui_logic.h"
 #include "race/race_logic.h"
 #include "vehicle/car_controller.h"
@@ -40,14 +41,14 @@ void RaceLogic::Collect(CollectibleItemType cType, int cAmount) {
         case CollectibleItemType::Coins:
             SetCollectedCoins(collectedCoins_ + cAmount);
             Audio::PlayAction(Audio::Action::OnCollectCoin);
-            statistics.coinsCollected += cAmount;
+            saturating::AddTo(statistics.coinsCollected, cAmount);
             GameCenter::Instance().CheckMagnat(statistics.coinsCollected);
             break;
         case CollectibleItemType::EnemyCoins:
             SetEnemyKilledCoins(_enemmyKilledCoins + cAmount);
             ++kills_;
             if (playerInHouse) {
-                ++statistics.killsInHouse;
+                saturating::AddTo(statistics.killsInHouse, 1);
                 GameCenter::Instance().CheckExplorer(statistics.killsInHouse);
             }
             break;

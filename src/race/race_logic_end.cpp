@@ -7,6 +7,7 @@
 #include "level/level_generator.h"
 #include "meta/achievements/game_center.h"
 #include "progress/progress.h"
+#include "progress/saturating.h"
 #include "race/gui_logic.h"
 #include "race/race_logic.h"
 #include "services/analytics_event.h"
@@ -37,18 +38,18 @@ void LogProgressShare(float share) {
 
 void RaceLogic::CountRideOrRun() {
     Progress::Statistics& statistics = Progress::statistics();
-    const int stretch = static_cast<int>(DriverX() - previousInOutPlayerPosition);
+    const int stretch = saturating::FromReal(DriverX() - previousInOutPlayerPosition);
     if (playerIsInCar) {
-        statistics.distanceRide += stretch;
+        saturating::AddTo(statistics.distanceRide, stretch);
         GameCenter::Instance().CheckDriver(statistics.distanceRide);
     } else {
-        statistics.distanceRun += stretch;
+        saturating::AddTo(statistics.distanceRun, stretch);
     }
 }
 
 void RaceLogic::CreditCoins() {
-    Progress::game().currency += collectedCoins_ + _enemmyKilledCoins + distanceCoins_;
-    Progress::game().candy += candyOnLevel;
+    saturating::AddTo(Progress::game().currency, static_cast<long long>(collectedCoins_) + _enemmyKilledCoins + distanceCoins_);
+    saturating::AddTo(Progress::game().candy, candyOnLevel);
 }
 
 int RaceLogic::SettleRace() {
@@ -66,7 +67,7 @@ int RaceLogic::SettleRace() {
 
 void RaceLogic::SubmitScores(int distance) {
     Progress::Statistics& statistics = Progress::statistics();
-    statistics.highscoreLeaderboard += collectedCoins_ + _enemmyKilledCoins + distanceCoins_;
+    saturating::AddTo(statistics.highscoreLeaderboard, static_cast<long long>(collectedCoins_) + _enemmyKilledCoins + distanceCoins_);
     GameCenter::Instance().SubmitScore(statistics.highscoreLeaderboard);
     GameCenter::Instance().SubmitDistance(distance);
 }
@@ -91,7 +92,7 @@ void RaceLogic::player_OnDie() {
     if (gui) gui->SetGameResultWindow(_enemmyKilledCoins, distanceCoins_, collectedCoins_, IsEndless(), -1);
 
     if (!leftTheLevel_) {
-        ++statistics.deathsCount;
+        saturating::AddTo(statistics.deathsCount, 1);
         GameCenter::Instance().CheckImpregnable(statistics.deathsCount);
     }
     playerDead = true;

@@ -6,6 +6,7 @@
 #include "engine/core/singleton.h"
 #include "game/flow/game.h"
 #include "progress/progress.h"
+#include "progress/saturating.h"
 #include "race/gui_logic.h"
 #include "race/i_gui_container.h"
 #include "race/i_gui_controlls_messenger.h"
@@ -38,7 +39,7 @@ void TutorialLogic::Reset() {
 
 bool TutorialLogic::OnMenuPlayClick() {
     if (!instance() || Progress::tutorial().isRaceShown) return false;
-    Progress::statistics().days += 1;
+    saturating::AddTo(Progress::statistics().days, 1);
     Game::LoadLevel(GameScene::Trip);
     return true;
 }

@@ -12,6 +12,7 @@
 #include "progress/car_data.h"
 #include "progress/cars_values.h"
 #include "progress/config.h"
+#include "progress/saturating.h"
 #include "ui/bar.h"
 #include "vehicle/berserker_effect.h"
 #include "vehicle/raptor.h"
@@ -266,7 +267,7 @@ void CarController::Fire() {
         Audio::PlayAction(Audio::Action::OnLaunchRocket);
     }
     weapon.canShoot = false;
-    ++Progress::statistics().rocketsShot;
+    saturating::AddTo(Progress::statistics().rocketsShot, 1);
 }
 
 Bar* CarController::RechargerBar() {

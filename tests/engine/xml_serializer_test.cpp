@@ -139,6 +139,24 @@ TEST(XmlSerializer, RoundTripsEveryKindOfField) {
     EXPECT_EQ(back.name, s.name);
 }
 
+TEST(XmlSerializer, LineEndsInTextStayAsTheyWereOverSavesAndLoads) {
+    for (const char* name : {"\r", "a\r\nb", "one\rtwo\nthree", "\n\r\n\r", "tab\tend\r"}) {
+        Point p;
+        p.label = name;
+        std::string text = engine::xml::Serialize(p);
+        if (p.label.find('\r') != std::string::npos) {
+            EXPECT_NE(text.find("&#13;"), std::string::npos) << text;
+        }
+        EXPECT_EQ(text.find('\r'), std::string::npos) << text;
+        for (int round = 0; round < 2; ++round) {
+            Point back;
+            ASSERT_TRUE(engine::xml::Deserialize(text, back)) << text;
+            EXPECT_EQ(back.label, name);
+            text = engine::xml::Serialize(back);
+        }
+    }
+}
+
 TEST(XmlSerializer, ReadingAppliesOnlyThePresentElementsOverDefaults) {
     Sample s;
     ASSERT_TRUE(engine::xml::Deserialize(R"(<?xml version="1.0"?><Sample><mass>4</mass><unknown><deep/></unknown>
@@ -164,6 +182,11 @@ TEST(XmlSerializer, RejectsBadTextAndLeavesTheTargetAlone) {
         "<Sample><mass>1.5kg</mass></Sample>",
         "<Sample><kind>bazooka</kind></Sample>",
         "<Sample><when>2026-13-01T00:00:00</when></Sample>",
+        // Years a date cannot hold in nanoseconds are no date, not a wrapped one.
+        "<Sample><when>2263-01-01T00:00:00Z</when></Sample>",
+        "<Sample><when>9999-12-31T23:59:59.9999999Z</when></Sample>",
+        "<Sample><when>1677-01-01</when></Sample>",
+        "<Sample><when>0001-01-01T00:00:00Z</when></Sample>",
         "<Sample><points><Point><id>x</id></Point></points></Sample>",
     };
     for (const char* text : cases) {
@@ -174,6 +197,16 @@ TEST(XmlSerializer, RejectsBadTextAndLeavesTheTargetAlone) {
         EXPECT_FALSE(error.empty()) << text;
         EXPECT_EQ(s.mass, 99) << text;
     }
+}
+
+TEST(XmlSerializer, AHugeBadValueGivesAShortReason) {
+    const std::string digits(1'000'000, '7');
+    Sample s;
+    std::string error;
+    ASSERT_FALSE(engine::xml::Deserialize("<Sample><level>" + digits + "</level></Sample>", s, &error));
+    EXPECT_LT(error.size(), 200u) << error.substr(0, 300);
+    EXPECT_NE(error.find("(1000000 bytes)"), std::string::npos) << error.substr(0, 300);
+    EXPECT_NE(error.find("<level>"), std::string::npos) << error.substr(0, 300);
 }
 
 TEST(XmlSerializer, RealsUseTheShortestRoundTripForm) {
@@ -211,6 +244,11 @@ TEST(XmlSerializer, DatesReadWithOrWithoutZone) {
         EXPECT_EQ(parsed, c.value) << c.text;
     }
     EXPECT_EQ(engine::xml::FormatDateTime(noon + microseconds{1500}), "2026-06-15T12:00:00.0015Z");
+    for (const char* edge : {"1678-01-01T00:00:00Z", "2262-04-10T23:59:59.9999999Z"}) {
+        engine::DateTime parsed{};
+        ASSERT_TRUE(engine::xml::ParseDateTime(edge, parsed)) << edge;
+        EXPECT_EQ(engine::xml::FormatDateTime(parsed), edge);
+    }
 }
 
 TEST(XmlSerializer, ArraysAtTheRootAreArrayOfTheirItems) {

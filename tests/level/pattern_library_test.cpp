@@ -1,12 +1,14 @@
 #include "engine/core/assets.h"
 #include "engine/engine_fixture.h"
 #include "engine/xml/xml.h"
+#include "level/game_node.h"
 #include "level/pattern_library.h"
 #include "level/pattern_names.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -90,4 +92,52 @@ TEST_F(PatternLibraryFiles, UnusableFilesAreLeftOutWithOneErrorEach) {
     // The missing endless list is the one other error.
     EXPECT_EQ(log_.Count(engine::LogLevel::Error), 6);
     EXPECT_TRUE(library.endlessPool.patternNames.empty());
+}
+
+// Finite numbers Box2D cannot take (mass data, time of impact) are refused while the file is read.
+TEST_F(PatternLibraryFiles, NumbersOutsideSaneRangesRefuseTheFileWithOneErrorNamingIt) {
+    struct Case {
+        const char* file;
+        void (*edit)(GameNode::PatternNode&);
+        bool refused;
+    };
+    const Case cases[] = {
+        {"Pattern_Plain.xml", [](GameNode::PatternNode&) {}, false},
+        {"Pattern_FarGround.xml", [](GameNode::PatternNode& p) { p.grounds[0].P2.y = -1e30f; }, true},
+        {"Pattern_FarPlace.xml", [](GameNode::PatternNode& p) { p.grounds[0].position.x = 2e5f; }, true},
+        {"Pattern_HugeScale.xml", [](GameNode::PatternNode& p) { p.decors[0].sprite->scale = {-1e10f, 1}; }, true},
+        {"Pattern_NoScale.xml", [](GameNode::PatternNode& p) { p.decors[0].sprite->scale = {0, 1}; }, true},
+        {"Pattern_MirroredScale.xml", [](GameNode::PatternNode& p) { p.decors[0].sprite->scale = {-1, 2}; }, false},
+        {"Pattern_FarVertex.xml",
+         [](GameNode::PatternNode& p) { p.objects[0].collider->vertices->push_back({0, 1e9f}); }, true},
+        {"Pattern_EdgeValues.xml",
+         [](GameNode::PatternNode& p) {
+             p.grounds[0].P3.x = 100'000;
+             p.decors[0].sprite->scale = {0.001f, 1000};
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        GameNode::PatternNode pattern;
+        pattern.name = std::filesystem::path(c.file).stem().string();
+        pattern.grounds.emplace_back();
+        pattern.grounds[0].P3 = {300, 0};
+        pattern.decors.emplace_back();
+        pattern.objects.emplace_back();
+        pattern.objects[0].collider->colliderType = "BoxShape";
+        *pattern.objects[0].collider->vertices = {{0, 0}, {1, 1}};
+        c.edit(pattern);
+        Write(c.file, engine::xml::Serialize(pattern));
+    }
+    const PatternLibrary library = PatternLibrary::Read(engine::Assets({root_}));
+    for (const Case& c : cases) {
+        const std::string name = std::filesystem::path(c.file).stem().string();
+        const bool kept = std::any_of(library.patterns.begin(), library.patterns.end(),
+                                      [&](const GameNode::PatternNode& p) { return p.name == name; });
+        EXPECT_EQ(kept, !c.refused) << c.file;
+        int lines = 0;
+        for (const auto& line : log_.lines)
+            lines += line.level == engine::LogLevel::Error && line.text.find(c.file) != std::string::npos;
+        EXPECT_EQ(lines, c.refused ? 1 : 0) << c.file;
+    }
 }

@@ -9,7 +9,11 @@
 #include "race/tutorial_logic.h"
 #include "ui/pop_up_window.h"
 
+#include <unistd.h>
+
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -59,6 +63,24 @@ TEST_F(MenuTest, EndlessTakesItsFuelOrSaysThereIsTooLittle) {
     Frames(170);
     EXPECT_EQ(PopUpWindow::instance()->shownText(), "Not enough fuel!") << "shown for 3 s";
     EXPECT_TRUE(WaitFor([] { return PopUpWindow::instance()->shownText().empty(); }, 30));
+}
+
+TEST_F(MenuTest, ADamagedProgressFileIsToldOnceOnTheMenu) {
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("dustrun-menu-notice-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / engine::PreferenceStore::kFileName) << std::string(5000, '#');
+    ASSERT_TRUE(engine::OpenPreferences(dir));
+    OpenMenu();
+    ASSERT_NE(PopUpWindow::instance(), nullptr);
+    EXPECT_EQ(PopUpWindow::instance()->shownText(), "The progress file was damaged. What could be read is recovered.");
+    ASSERT_TRUE(WaitFor([] { return !PopUpWindow::instance() || PopUpWindow::instance()->shownText().empty(); }));
+    OpenMenu();
+    Frames(2);
+    EXPECT_TRUE(!PopUpWindow::instance() || PopUpWindow::instance()->shownText().empty()) << "told once";
+    engine::ClosePreferences();
+    std::filesystem::remove_all(dir);
 }
 
 TEST_F(MenuTest, TheDailyBonusOpensOnceAWholeDayHasPassed) {

@@ -12,7 +12,16 @@ TEST(FuelClockTextTest, DayComesBeforeMonthAndTheTextReadsBack) {
     const engine::DateTime date{sys_days{2024y / February / 29} + hours{7} + minutes{5} + seconds{9} + milliseconds{750}};
     EXPECT_EQ(fuel_clock_text::Format(date), "2024.29.02 07:05:09");
     EXPECT_EQ(fuel_clock_text::Parse("2024.29.02 07:05:09"), floor<seconds>(date));
-    EXPECT_EQ(fuel_clock_text::Parse("0001.01.01 00:00:00"), engine::DateTime{sys_days{1y / January / 1}});
+}
+
+TEST(FuelClockTextTest, YearsADateCannotHoldAreUnreadableAndTheEdgesReadBack) {
+    for (const char* text : {"0001.01.01 00:00:00", "1677.21.09 00:00:00", "2262.12.04 00:00:00", "9999.31.12 23:59:59"})
+        EXPECT_FALSE(fuel_clock_text::Parse(text)) << text;
+    for (const char* text : {"1678.01.01 00:00:00", "2262.01.04 23:59:59"}) {
+        const auto parsed = fuel_clock_text::Parse(text);
+        ASSERT_TRUE(parsed) << text;
+        EXPECT_EQ(fuel_clock_text::Format(*parsed), text);
+    }
 }
 
 TEST(FuelClockTextTest, OnlyTheExactFormOfARealMomentParses) {

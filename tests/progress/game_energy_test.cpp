@@ -6,6 +6,7 @@
 #include "progress/fuel_tuning.h"
 
 #include <chrono>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -174,6 +175,10 @@ TEST_F(GameEnergyTest, OnlyAnEmptyOrShortStoredClockFillsTheBarrel) {
         {now + "Z", 10, true},
         {"not a date, but nineteen or more", 10, true},
         {tomorrow, 10, true},
+        // Years a date cannot hold: unreadable, never a wrapped date that fills or freezes the barrel.
+        {"9999.31.12 23:59:59", 10, true},
+        {"2263.01.01 00:00:00", 10, true},
+        {"0001.01.01 00:00:00", 10, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.clockText);
@@ -210,6 +215,35 @@ TEST_F(GameEnergyTest, TurningTheDeviceClockBackWhileRunningGrantsNothing) {
     clock().ShiftWallClock(seconds{7 * 86400});
     Frames(1);
     EXPECT_EQ(GameEnergy::GetEnergy(), 50) << "winding it forward again is time away like any other";
+}
+
+TEST_F(GameEnergyTest, ADeviceClockBeyondTheYearsADateHoldsGrantsNothing) {
+    StoreCounting(40, seconds{100});
+    GameEnergy::Init();
+    Frames(1);
+    const engine::DateTime real = clock().Now();
+    for (engine::DateTime pinned : {engine::LatestDateTime(), engine::EarliestDateTime()}) {
+        log_.Clear();
+        clock().SetNow(pinned);
+        Frames(3);
+        EXPECT_EQ(GameEnergy::GetEnergy(), 40);
+        EXPECT_EQ(log_.Count(engine::LogLevel::Warning), 1) << "said once";
+        clock().SetNow(real);
+        Frames(1);
+        EXPECT_EQ(GameEnergy::GetEnergy(), 40);
+    }
+}
+
+TEST_F(GameEnergyTest, ATotalNearTheIntegerMaximumStaysThereInsteadOfWrapping) {
+    for (int stored : {std::numeric_limits<int>::max(), std::numeric_limits<int>::max() - 100}) {
+        StoreCounting(stored);
+        GameEnergy::Reset();
+        Frames(1);
+        GameEnergy::AddFuel(1000);
+        EXPECT_EQ(Progress::gameEnergy().energy, std::numeric_limits<int>::max());
+        EXPECT_GE(GameEnergy::AddFuel(std::numeric_limits<int>::min()), 0);
+        EXPECT_GE(Progress::gameEnergy().energy, 0);
+    }
 }
 
 TEST_F(GameEnergyTest, TheDebugReadOutShowsTotalAndCountdownWhileSwitchedOn) {

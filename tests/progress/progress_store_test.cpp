@@ -1,6 +1,7 @@
 #include "progress_fixture.h"
 
 #include "engine/core/scene.h"
+#include "engine/store_trouble.h"
 #include "engine/xml/xml.h"
 
 namespace {
@@ -119,6 +120,28 @@ TEST_F(ProgressStoreTest, ProgressSurvivesARestart) {
     EXPECT_EQ(Progress::game().currency, 1234);
     EXPECT_EQ(Progress::levels().Lang, "de");
     EXPECT_EQ(Progress::statistics().daysInGame, (std::vector<std::string>{"2026.06.14"}));
+}
+
+// A full disk (or a read-only folder) must not turn the real player into a fresh one.
+TEST_F(ProgressStoreTest, ProgressOnADiskThatCannotBeWrittenIsPlayedAndNeverOverwritten) {
+    ASSERT_TRUE(engine::OpenPreferences(DataDir()));
+    Progress::game().currency = 1234;
+    Progress::Save();
+    DropProgress();
+    engine::ClosePreferences();
+    {
+        DiskFull full;
+        ASSERT_TRUE(engine::OpenPreferences(DataDir()));
+        EXPECT_EQ(engine::Preferences().state(), engine::StoreState::ReadOnly);
+        EXPECT_EQ(Progress::game().currency, 1234);
+        Progress::game().currency = 0;
+        Progress::GetInstance()->Reset();
+        Progress::Save();
+        DropProgress();
+        engine::ClosePreferences();
+    }
+    ASSERT_TRUE(engine::OpenPreferences(DataDir()));
+    EXPECT_EQ(Progress::game().currency, 1234);
 }
 
 TEST_F(ProgressStoreTest, AnUnreadableEntryIsKeptAsideAndTakesItsDefault) {

@@ -76,7 +76,7 @@ bool Localization::IsSupported(std::string_view code) {
 bool Localization::SetLanguage(std::string_view code) {
     Load();
     if (!IsSupported(code)) {
-        Log::Warning("language \"{}\" is not supported; staying on \"{}\"", code, current_);
+        Log::Warning("language \"{}\" is not supported; staying on \"{}\"", LogClip(code), current_);
         return false;
     }
     if (hasLocale_ && current_ == code) return true;

@@ -1,16 +1,23 @@
 #include "engine/prefs/preference_store.h"
 
+#include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/prefs/preference_file.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/file.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <system_error>
 
 namespace engine {
 
 namespace {
 
-constexpr const char* kFileName = "preferences.sqlite";
+namespace file = preference_file;
 
 }  // namespace
 
@@ -20,59 +27,68 @@ std::filesystem::path PreferenceStore::FilePathIn(const std::filesystem::path& d
 
 PreferenceStore::~PreferenceStore() { Close(); }
 
-bool PreferenceStore::Open(const std::filesystem::path& dataDir, std::string* error) {
-    auto fail = [&](std::string reason, sqlite3* db) {
-        if (db) sqlite3_close(db);
-        if (error) *error = std::move(reason);
+bool PreferenceStore::TakeLock(const std::filesystem::path& dataDir, std::string& reason) {
+    const std::filesystem::path lockPath = dataDir / kLockName;
+    const int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        reason = std::string("cannot make the lock file: ") + std::strerror(errno);
+        return false;
+    }
+    // Held by the open descriptor: it goes with the process, also when the process is killed.
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const int why = errno;
+        ::close(fd);
+        reason = why == EWOULDBLOCK ? "another copy of the game is using this data folder"
+                                    : std::string("cannot lock the data folder: ") + std::strerror(why);
+        if (why == EWOULDBLOCK) state_ = StoreState::Busy;
+        return false;
+    }
+    lockFd_ = fd;
+    return true;
+}
+
+void PreferenceStore::ReleaseLock() {
+    if (lockFd_ >= 0) ::close(lockFd_);
+    lockFd_ = -1;
+}
+
+bool PreferenceStore::OpenWritable(const std::filesystem::path& path, Entries& loaded, std::string& reason) {
+    sqlite3* db = file::Open(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    if (!db) {
+        reason = "cannot open the database";
+        return false;
+    }
+    auto fail = [&](std::string why) {
+        sqlite3_close(db);
+        reason = std::move(why);
         return false;
     };
-
-    std::error_code ec;
-    std::filesystem::create_directories(dataDir, ec);
-    if (ec) return fail("cannot create the folder: " + ec.message(), nullptr);
-    if (!std::filesystem::is_directory(dataDir, ec)) return fail("not a folder", nullptr);
-
-    const std::filesystem::path file = FilePathIn(dataDir);
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
-        return fail(db ? sqlite3_errmsg(db) : "cannot open the database", db);
-    if (sqlite3_db_readonly(db, "main") == 1) return fail("the database file is read-only", db);
-    sqlite3_busy_timeout(db, 2000);
-
-    auto exec = [&](const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; };
-    std::string journalMode;
-    sqlite3_exec(
-        db, "PRAGMA journal_mode=WAL",
-        [](void* out, int, char** values, char**) {
-            if (values[0]) *static_cast<std::string*>(out) = values[0];
-            return 0;
-        },
-        &journalMode, nullptr);
-    if (journalMode != "wal") return fail(std::string("cannot use a write-ahead log: ") + sqlite3_errmsg(db), db);
-    // In WAL mode a commit survives the process being killed; Flush() checkpoints to the disk.
-    if (!exec("PRAGMA synchronous=NORMAL") ||
-        !exec("CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID") ||
-        !exec("BEGIN IMMEDIATE") || !exec("COMMIT"))
-        return fail(sqlite3_errmsg(db), db);
-
-    std::map<std::string, Value, std::less<>> loaded;
-    sqlite3_stmt* select = nullptr;
-    if (sqlite3_prepare_v2(db, "SELECT key, value FROM preferences", -1, &select, nullptr) != SQLITE_OK)
-        return fail(sqlite3_errmsg(db), db);
-    int rc;
-    while ((rc = sqlite3_step(select)) == SQLITE_ROW) {
-        std::string key(reinterpret_cast<const char*>(sqlite3_column_text(select, 0)),
-                        static_cast<std::size_t>(sqlite3_column_bytes(select, 0)));
-        if (sqlite3_column_type(select, 1) == SQLITE_INTEGER) {
-            loaded.emplace(std::move(key), static_cast<std::int64_t>(sqlite3_column_int64(select, 1)));
-        } else {
-            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select, 1));
-            loaded.emplace(std::move(key),
-                           std::string(text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(select, 1))));
+    if (sqlite3_db_readonly(db, "main") == 1) return fail("the database file is read-only");
+    const file::Health health = file::Check(db);
+    if (health == file::Health::Unusable) return fail(std::string("cannot check the database: ") + sqlite3_errmsg(db));
+    if (health == file::Health::Damaged) {
+        loaded = file::Salvage(db);
+        sqlite3_close(db);
+        db = nullptr;
+        std::optional<std::filesystem::path> aside = file::MoveAside(path, Engine::Get().clock().Now());
+        recovered_ = true;
+        // A damaged file that cannot be moved is never written over: what was read stays in memory.
+        if (!aside) {
+            reason = "the damaged database cannot be moved aside";
+            return false;
         }
+        setAside_ = *aside;
+        db = file::Open(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+        if (!db) {
+            reason = "cannot make a fresh database";
+            return false;
+        }
+        if (!file::Prepare(db, reason)) return fail(reason);
+        if (!file::WriteAll(db, loaded)) return fail(std::string("cannot write what was recovered: ") + sqlite3_errmsg(db));
+    } else {
+        if (!file::Prepare(db, reason)) return fail(reason);
+        if (!file::ReadAll(db, loaded)) return fail(sqlite3_errmsg(db));
     }
-    sqlite3_finalize(select);
-    if (rc != SQLITE_DONE) return fail(sqlite3_errmsg(db), db);
 
     sqlite3_stmt* upsert = nullptr;
     sqlite3_stmt* remove = nullptr;
@@ -80,18 +96,70 @@ bool PreferenceStore::Open(const std::filesystem::path& dataDir, std::string* er
                            SQLITE_PREPARE_PERSISTENT, &upsert, nullptr) != SQLITE_OK ||
         sqlite3_prepare_v3(db, "DELETE FROM preferences WHERE key = ?1", -1, SQLITE_PREPARE_PERSISTENT, &remove,
                            nullptr) != SQLITE_OK) {
-        std::string reason = sqlite3_errmsg(db);
+        std::string why = sqlite3_errmsg(db);
         sqlite3_finalize(upsert);
         sqlite3_finalize(remove);
-        return fail(reason, db);
+        return fail(why);
     }
-
-    Close();
     db_ = db;
     upsert_ = upsert;
     delete_ = remove;
-    filePath_ = file;
+    return true;
+}
+
+void PreferenceStore::OpenReadOnly(const std::filesystem::path& path, Entries& loaded) {
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) return;
+    sqlite3* db = file::Open(path, SQLITE_OPEN_READONLY);
+    file::Health health = db ? file::Check(db) : file::Health::Unusable;
+    if (health == file::Health::Unusable) {
+        // A write-ahead log in a folder that cannot be written cannot be shared: read the file as it
+        // lies (what the log holds of the last moments before a crash is not seen).
+        sqlite3_close(db);
+        db = file::Open("file:" + path.string() + "?immutable=1", SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+        health = db ? file::Check(db) : file::Health::Unusable;
+    }
+    if (health == file::Health::Sound) {
+        if (!file::ReadAll(db, loaded)) loaded = file::Salvage(db);
+    } else if (db) {
+        loaded = file::Salvage(db);
+        recovered_ = health == file::Health::Damaged;
+    }
+    sqlite3_close(db);
+}
+
+bool PreferenceStore::Open(const std::filesystem::path& dataDir, std::string* error, StoreAccess access) {
+    auto fail = [&](std::string reason) {
+        if (error) *error = std::move(reason);
+        return false;
+    };
+    std::error_code ec;
+    if (access == StoreAccess::Own) std::filesystem::create_directories(dataDir, ec);
+    if (!std::filesystem::is_directory(dataDir, ec)) {
+        return fail(access == StoreAccess::Own && ec ? "cannot create the folder: " + ec.message() : "not a folder");
+    }
+    Entries held = entries_;
+    Close();
+
+    const std::filesystem::path path = dataDir / kFileName;
+    Entries loaded;
+    std::string reason = "it is only looked at";
+    if (access == StoreAccess::Own && TakeLock(dataDir, reason) && OpenWritable(path, loaded, reason)) {
+        filePath_ = path;
+        entries_ = std::move(loaded);
+        state_ = StoreState::Writable;
+        return true;
+    }
+    if (state_ == StoreState::Busy) {
+        entries_ = std::move(held);
+        return fail(reason);
+    }
+    // Read what is there and never write it: the player's progress is not replaced by defaults.
+    if (!recovered_) OpenReadOnly(path, loaded);
+    ReleaseLock();
     entries_ = std::move(loaded);
+    state_ = StoreState::ReadOnly;
+    readOnlyReason_ = reason;
     return true;
 }
 
@@ -101,13 +169,25 @@ void PreferenceStore::Close() {
         sqlite3_finalize(delete_);
         sqlite3_close(db_);
     }
+    ReleaseLock();
     db_ = nullptr;
     upsert_ = delete_ = nullptr;
     filePath_.clear();
+    setAside_.clear();
+    readOnlyReason_.clear();
+    state_ = StoreState::Memory;
+    recovered_ = false;
+    troubleTold_ = false;
     entries_.clear();
     batchDepth_ = 0;
     batchFailed_ = false;
     writeErrorReported_ = false;
+}
+
+bool PreferenceStore::TakeTroubleNotice() {
+    if (troubleTold_ || (state_ != StoreState::ReadOnly && !recovered_)) return false;
+    troubleTold_ = true;
+    return true;
 }
 
 bool PreferenceStore::HasKey(std::string_view key) const { return entries_.find(key) != entries_.end(); }

@@ -14,15 +14,36 @@ namespace engine {
 
 PreferenceStore& Preferences() { return Engine::Get().preferences(); }
 
-bool OpenPreferences(const std::filesystem::path& dataDir) {
+bool OpenPreferences(const std::filesystem::path& dataDir, StoreAccess access) {
+    PreferenceStore& store = Preferences();
     std::string error;
-    if (Preferences().Open(dataDir, &error)) {
-        Log::Info("Preferences: progress is kept in \"{}\"", Preferences().filePath().string());
-        return true;
+    const bool opened = store.Open(dataDir, &error, access);
+    if (store.recovered()) {
+        if (store.setAsidePath().empty())
+            Log::Error("Preferences: the progress file in \"{}\" is damaged; what still reads is used", dataDir.string());
+        else
+            Log::Error("Preferences: the progress file was damaged; it is kept as \"{}\" and what still reads is used",
+                       store.setAsidePath().string());
     }
-    Log::Error("Preferences: cannot use the data folder \"{}\" ({}); progress is kept in memory only", dataDir.string(),
-               error);
-    return false;
+    switch (store.state()) {
+        case StoreState::Writable:
+            Log::Info("Preferences: progress is kept in \"{}\"", store.filePath().string());
+            break;
+        case StoreState::ReadOnly:
+            if (access == StoreAccess::Own)
+                Log::Warning("Preferences: the data folder \"{}\" cannot be written ({}); progress is read but will not "
+                             "be saved",
+                             dataDir.string(), store.readOnlyReason());
+            break;
+        case StoreState::Busy:
+            Log::Error("Preferences: another copy of the game is using the data folder \"{}\"", dataDir.string());
+            break;
+        case StoreState::Memory:
+            Log::Error("Preferences: cannot use the data folder \"{}\" ({}); progress is kept in memory only",
+                       dataDir.string(), error);
+            break;
+    }
+    return opened;
 }
 
 void ClosePreferences() { Preferences().Close(); }

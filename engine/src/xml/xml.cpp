@@ -9,7 +9,18 @@ namespace {
 class StringWriter : public pugi::xml_writer {
 public:
     explicit StringWriter(std::string& out) : out_(out) {}
-    void write(const void* data, std::size_t size) override { out_.append(static_cast<const char*>(data), size); }
+    // The writer's own line breaks are "\n", so a carriage return comes from a value. Written raw it
+    // would read back as a line feed (XML folds line ends), so it goes out as a character reference.
+    void write(const void* data, std::size_t size) override {
+        const std::string_view text(static_cast<const char*>(data), size);
+        std::size_t from = 0;
+        for (std::size_t at = text.find('\r'); at != std::string_view::npos; at = text.find('\r', from)) {
+            out_.append(text, from, at - from);
+            out_ += "&#13;";
+            from = at + 1;
+        }
+        out_.append(text, from);
+    }
 
 private:
     std::string& out_;

@@ -201,9 +201,11 @@ bool ParseDateTime(std::string_view text, DateTime& out) {
         }
         if (!s.empty()) return false;
     }
-    const auto local = sys_days{date} + hours{h} + minutes{mi} + seconds{sec};
-    out = time_point_cast<WallClock::duration>(local - offset) +
-          duration_cast<WallClock::duration>(duration<long long, std::ratio<1, 10'000'000>>{ticks});
+    // In seconds first: a year outside what a DateTime holds is not a valid date-time here.
+    const std::optional<DateTime> whole =
+        DateTimeFromSeconds(sys_days{date} + hours{h} + minutes{mi} + seconds{sec} - offset);
+    if (!whole) return false;
+    out = *whole + duration_cast<WallClock::duration>(duration<long long, std::ratio<1, 10'000'000>>{ticks});
     return true;
 }
 

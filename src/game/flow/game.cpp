@@ -12,6 +12,7 @@
 #include "meta/achievements/game_center.h"
 #include "progress/price_config.h"
 #include "progress/progress.h"
+#include "progress/saturating.h"
 #include "services/analytics_manager.h"
 
 namespace {
@@ -81,7 +82,7 @@ void Game::OnFbLogged(bool isLogged) {
     engine::PreferenceStore& prefs = engine::Preferences();
     if (prefs.GetInt("fbFirstLogin", 0) != 0) return;
     prefs.SetInt("fbFirstLogin", 1);
-    Progress::game().currency += PriceConfig::instance().facebook.FirstLoginReward;
+    saturating::AddTo(Progress::game().currency, PriceConfig::instance().facebook.FirstLoginReward);
     Progress::Save();
 }
 

@@ -7,6 +7,7 @@
 #include "garage/windows/i_get_coins_and_fuel_view.h"
 #include "progress/game_energy.h"
 #include "progress/progress.h"
+#include "progress/saturating.h"
 #include "services/analytics_manager.h"
 
 #include <algorithm>
@@ -117,7 +118,7 @@ void GetCoinsAndFuelModel::OnGetFuelClick(std::string_view index) {
     }
     Audio::PlayAction(Audio::Action::OnBuyItem);
     Audio::PlayAction(Audio::Action::OnFuelPurchase);
-    game.currency -= price;
+    saturating::AddTo(game.currency, -static_cast<long long>(price));
     GameEnergy::AddFuel(amount);
     RefreshCounters();
     constexpr fuel kPacks[] = {fuel::fuel_1, fuel::fuel_2, fuel::fuel_3, fuel::fuel_4};

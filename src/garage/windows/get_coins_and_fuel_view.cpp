@@ -162,7 +162,7 @@ void GetCoinsAndFuelView::ReadVideoCooldown() {
     lastTime = stored.empty() ? std::nullopt : video_stamp::Parse(stored, Now());
     if (!stored.empty() && !lastTime)
         engine::Log::Warning("GetCoinsAndFuelView: the last fuel video's time \"{}\" cannot be read; the video is offered",
-                             stored);
+                             engine::LogClip(stored));
     shownVideoSeconds_ = -2;
     UpdateVideoSlot();
 }

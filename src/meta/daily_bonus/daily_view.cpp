@@ -10,6 +10,7 @@
 #include "game/flow/string_extensions.h"
 #include "meta/daily_bonus/daily_streak.h"
 #include "progress/progress.h"
+#include "progress/saturating.h"
 #include "services/local_notifications.h"
 
 #include <string>
@@ -78,13 +79,13 @@ void DailyView::Take() {
     if (!offered_) return;
     offered_ = false;
     Audio::PlayAction(Audio::Action::OnBuyItem);
-    Progress::game().currency += moneyNum;
+    saturating::AddTo(Progress::game().currency, moneyNum);
     Progress::levels().TakeDate = engine::Engine::Get().clock().Now();
     if (dayEnded == kBikeDay - 1) {
         Progress::premium().boughtItems[kBikeItem] = true;
         Progress::game().activeCar = kBikeCar;
     }
-    ++Progress::levels().dayEnded;
+    saturating::AddTo(Progress::levels().dayEnded, 1);
     ScheduleReminder();
     // Coins and the bike are kept at once, not at the next scene load.
     Progress::Save();

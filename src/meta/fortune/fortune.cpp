@@ -8,6 +8,7 @@
 #include "meta/fortune/fortune_sector.h"
 #include "meta/fortune/fortune_view.h"
 #include "progress/progress.h"
+#include "progress/saturating.h"
 #include "services/advert_wrapper.h"
 #include "services/analytics_manager.h"
 
@@ -90,10 +91,10 @@ void Fortune::OnPrize(int index) {
     engine::Log::Info("You won {} {}", FortuneSector::NameOf(sector->sectorType), sector->amount);
     Progress::Game& game = Progress::game();
     switch (sector->sectorType) {
-        case FortuneSector::SectorType::Coins: game.currency += sector->amount; break;
-        case FortuneSector::SectorType::Berserk: game.boostBerserk += 1; break;
-        case FortuneSector::SectorType::Repair: game.boostRepair += 1; break;
-        case FortuneSector::SectorType::Revive: game.boostRevive += 1; break;
+        case FortuneSector::SectorType::Coins: saturating::AddTo(game.currency, sector->amount); break;
+        case FortuneSector::SectorType::Berserk: saturating::AddTo(game.boostBerserk, 1); break;
+        case FortuneSector::SectorType::Repair: saturating::AddTo(game.boostRepair, 1); break;
+        case FortuneSector::SectorType::Revive: saturating::AddTo(game.boostRevive, 1); break;
     }
     // The prize is kept even if the game goes before the next scene change.
     Progress::Save();

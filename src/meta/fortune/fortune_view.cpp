@@ -12,6 +12,7 @@
 #include "meta/fortune/fortune.h"
 #include "meta/fortune/fortune_sector.h"
 #include "progress/progress.h"
+#include "progress/saturating.h"
 #include "ui/tween_scale.h"
 
 #include <string>
@@ -166,7 +167,7 @@ void FortuneView::OnSpinStarted() {
     hide = false;
     SetCloseAllowed(false);
     Progress::Game& game = Progress::game();
-    game.candy -= 1;
+    saturating::AddTo(game.candy, -1);
     // Spent for good, even if the game goes while the wheel turns.
     Progress::Save();
     ShowCount(candyText, game.candy);

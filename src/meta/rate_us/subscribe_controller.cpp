@@ -6,6 +6,7 @@
 #include "engine/ui/focus_scope.h"
 #include "engine/ui/text.h"
 #include "progress/progress.h"
+#include "progress/saturating.h"
 #include "services/analytics_manager.h"
 #include "services/web_address.h"
 
@@ -57,7 +58,7 @@ void SubscribeController::ShowPanel(bool show) { panel->SetActive(show); }
 
 void SubscribeController::OnPage(Page page) {
     if (!IsPaid(page)) {
-        Progress::game().currency += Prize(page);
+        saturating::AddTo(Progress::game().currency, Prize(page));
         Paid(page) = true;
         Progress::Save();
     }

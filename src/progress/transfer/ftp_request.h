@@ -15,6 +15,9 @@ public:
     bool usePassive = true;
     bool useBinary = true;
     bool keepAlive = false;
+    // The login and the files go only over TLS (FTPS, explicit AUTH TLS): a server that cannot
+    // do it is refused before the login is sent. Off only for a server on this machine.
+    bool requireTls = true;
     // Seconds before a silent server is given up.
     long timeoutSeconds = 30;
 

@@ -3,11 +3,21 @@
 #pragma once
 
 #include <chrono>
+#include <optional>
 
 namespace engine {
 
 using WallClock = std::chrono::system_clock;
 using DateTime = WallClock::time_point;
+
+// DateTime counts nanoseconds in 64 bits, so it holds about 1678-09 to 2262-04 and nothing more.
+// A moment given in whole seconds, or nothing when it lies outside (or within a second of) that range.
+std::optional<DateTime> DateTimeFromSeconds(std::chrono::sys_seconds moment);
+// The earliest and latest moments DateTimeFromSeconds accepts; a device clock beyond them reads as the nearer one.
+DateTime EarliestDateTime();
+DateTime LatestDateTime();
+// Inside that range and not at its ends: a real reading, not a clock pinned at a bound.
+bool IsOrdinaryDateTime(DateTime moment);
 
 class Clock {
 public:

@@ -46,6 +46,11 @@ public:
     static void SetConsoleEnabled(bool enabled);
 };
 
+// Outside text (a stored value, a file's content) as it goes into a log line: the first `limit`
+// bytes, cut between characters, then "…" and the whole length, so that a huge value gives a
+// short line and no huge copies.
+std::string LogClip(std::string_view text, std::size_t limit = 64);
+
 // Where one engine's lines go: stderr from a level up, and the attached sinks.
 class LogRoute {
 public:

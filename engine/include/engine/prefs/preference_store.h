@@ -15,9 +15,25 @@ struct sqlite3_stmt;
 
 namespace engine {
 
+// Own: the folder is this process's, locked while the store is open, and written to.
+// Look: read what the folder holds and never write it (another copy may own it).
+enum class StoreAccess { Own, Look };
+
+// Where the entries live after Open.
+enum class StoreState {
+    Memory,    // nothing could be read: a fresh in-memory store
+    Writable,  // read from the file, and every change is written back
+    ReadOnly,  // read from the file (or nothing there), but nothing can be written: changes stay in memory
+    Busy,      // another running copy owns the folder; nothing was read
+};
+
 class PreferenceStore {
 public:
     using Value = std::variant<std::string, std::int64_t>;
+    using Entries = std::map<std::string, Value, std::less<>>;
+
+    static constexpr const char* kFileName = "preferences.sqlite";
+    static constexpr const char* kLockName = "preferences.lock";
 
     PreferenceStore();
     ~PreferenceStore();
@@ -25,14 +41,27 @@ public:
     PreferenceStore& operator=(const PreferenceStore&) = delete;
 
     // Creates the folder and the database if needed and loads every entry in place of what the
-    // store held. On failure the store stays as it was, in memory, and `error` tells why.
-    bool Open(const std::filesystem::path& dataDir, std::string* error = nullptr);
-    // Back to an empty in-memory store.
+    // store held. A folder or file that cannot be written (read-only, disk full) is read and left
+    // alone: true, state ReadOnly. A damaged file is moved aside, what still reads is carried into
+    // a fresh file, and recovered() tells so. On failure (state Memory or Busy) the store keeps
+    // what it held, in memory, and `error` tells why.
+    bool Open(const std::filesystem::path& dataDir, std::string* error = nullptr,
+              StoreAccess access = StoreAccess::Own);
+    // Back to an empty in-memory store; the folder's lock is let go.
     void Close();
     // The database file Open keeps in `dataDir`.
     static std::filesystem::path FilePathIn(const std::filesystem::path& dataDir);
     bool isPersistent() const { return db_ != nullptr; }
+    StoreState state() const { return state_; }
+    // The file written to; empty unless the state is Writable.
     const std::filesystem::path& filePath() const { return filePath_; }
+    // Why the last Open fell back to ReadOnly; empty otherwise.
+    const std::string& readOnlyReason() const { return readOnlyReason_; }
+    // The last Open found the file damaged: it now lies at setAsidePath() (empty if it could not be moved).
+    bool recovered() const { return recovered_; }
+    const std::filesystem::path& setAsidePath() const { return setAside_; }
+    // True once per Open that went read-only or recovered a damaged file: the player is told once.
+    bool TakeTroubleNotice();
 
     bool HasKey(std::string_view key) const;
     // The text of an entry (an integer entry reads as its digits); nothing when absent.
@@ -61,7 +90,7 @@ public:
     };
 
     // Sorted by key.
-    const std::map<std::string, Value, std::less<>>& entries() const { return entries_; }
+    const Entries& entries() const { return entries_; }
 
 private:
     void Write(std::string_view key, const Value& value);
@@ -71,8 +100,19 @@ private:
     void BeginTransaction();
     void EndTransaction();
 
-    std::map<std::string, Value, std::less<>> entries_;
+    bool OpenWritable(const std::filesystem::path& file, Entries& loaded, std::string& reason);
+    void OpenReadOnly(const std::filesystem::path& file, Entries& loaded);
+    bool TakeLock(const std::filesystem::path& dataDir, std::string& reason);
+    void ReleaseLock();
+
+    Entries entries_;
     std::filesystem::path filePath_;
+    std::filesystem::path setAside_;
+    std::string readOnlyReason_;
+    StoreState state_ = StoreState::Memory;
+    bool recovered_ = false;
+    bool troubleTold_ = false;
+    int lockFd_ = -1;
     sqlite3* db_ = nullptr;
     sqlite3_stmt* upsert_ = nullptr;
     sqlite3_stmt* delete_ = nullptr;

@@ -11,9 +11,11 @@ namespace engine {
 // The running engine's store: in memory until OpenPreferences succeeds.
 PreferenceStore& Preferences();
 
-// Called before the first frame. A folder that cannot be created or written gives one error
-// line and false; the game then runs on with its progress in memory.
-bool OpenPreferences(const std::filesystem::path& dataDir);
+// Called before the first frame; one line tells how it went. True when the folder's progress was
+// read: writable, or read-only (a folder or disk that cannot be written; changes stay in memory).
+// False when the folder cannot be used (the game runs on with a fresh progress in memory) or,
+// with the Busy state, when another running copy owns it.
+bool OpenPreferences(const std::filesystem::path& dataDir, StoreAccess access = StoreAccess::Own);
 // Back to an empty in-memory store.
 void ClosePreferences();
 

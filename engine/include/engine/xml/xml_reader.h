@@ -1,6 +1,7 @@
 // Reads a value from an element of a pugixml tree, in the XmlSerializer form.
 #pragma once
 
+#include "engine/core/log.h"
 #include "engine/xml/xml_text.h"
 #include "engine/xml/xml_traits.h"
 
@@ -19,7 +20,8 @@ struct ReadState {
     bool failed() const { return !error.empty(); }
     void Fail(pugi::xml_node element, std::string_view what) {
         if (failed()) return;
-        error = fmt::format("<{}> holds '{}', which is not {}", element.name(), element.child_value(), what);
+        error = fmt::format("<{}> holds '{}', which is not {}", LogClip(element.name()), LogClip(element.child_value()),
+                            what);
     }
 };
 

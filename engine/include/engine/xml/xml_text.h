@@ -20,7 +20,8 @@ bool ParseBool(std::string_view text, bool& out);
 bool ParseInteger(std::string_view text, long long min, long long max, long long& out);
 bool ParseFloat(std::string_view text, float& out);
 bool ParseDouble(std::string_view text, double& out);
-// Accepts "Z", an offset "+hh:mm" or no zone (taken as UTC), and a date alone.
+// Accepts "Z", an offset "+hh:mm" or no zone (taken as UTC), and a date alone; a moment outside
+// the years a DateTime holds (1678 to 2262) is not valid.
 bool ParseDateTime(std::string_view text, DateTime& out);
 
 }  // namespace engine::xml
