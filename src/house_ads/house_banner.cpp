@@ -10,6 +10,7 @@
 #include "engine/ui/ui_factory.h"
 #include "game/flow/string_extensions.h"
 #include "garage/windows/window_widgets.h"
+#include "house_ads/still_picture.h"
 
 #include <string>
 
@@ -26,13 +27,6 @@ constexpr float kSpeed = 160;
 constexpr float kTravel = 1500;
 constexpr float kWheelSize = 22;
 constexpr float kWheelTurn = 360.0f / (3.14159265f * kWheelSize);
-
-engine::Image* Still(GameObject* parent, std::string name, std::string_view collection, std::string_view sprite, Vec2 anchor,
-                     Vec2 position, Vec2 size) {
-    engine::Image* image = engine::CreateImage(parent, std::move(name), collection, sprite, anchor, position, size);
-    image->raycastTarget = false;
-    return image;
-}
 
 HouseBanner& Build() {
     engine::Canvas* canvas = engine::CreateCanvas(HouseBanner::kObjectName, {1280, 720}, kSortingOrder);

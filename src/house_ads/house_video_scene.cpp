@@ -17,6 +17,7 @@
 #include "garage/windows/window_widgets.h"
 #include "house_ads/house_banner.h"
 #include "house_ads/house_video.h"
+#include "house_ads/still_picture.h"
 #include "services/ad_network_settings.h"
 #include "services/house_ad_network.h"
 
@@ -48,13 +49,6 @@ constexpr Location kLocations[HouseVideo::kShots] = {
     {"Parallax_City", "a_sky", "d_skyline", "e_ruins", "hull_beast", "AD_PROMO_CITY"},
     {"Parallax_Night", "a_sky", "d_mountains", "e_outpost", "hull_bike", "AD_PROMO_NIGHT"},
 };
-
-engine::Image* Still(GameObject* parent, std::string name, std::string_view collection, std::string_view sprite,
-                     Vec2 anchor, Vec2 position, Vec2 size) {
-    engine::Image* image = engine::CreateImage(parent, std::move(name), collection, sprite, anchor, position, size);
-    image->raycastTarget = false;
-    return image;
-}
 
 HouseVideo::Shot BuildShot(GameObject* screen, std::size_t index) {
     const Location& at = kLocations[index];
