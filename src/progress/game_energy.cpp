@@ -26,6 +26,12 @@ constexpr std::chrono::hours kLongestCounted{24 * 365 * 100};
 
 engine::DateTime Now() { return engine::Engine::Get().clock().Now(); }
 
+// The oldest refill clock counted at `now`; near the first date a clock can hold, that date (a
+// hundred years before it cannot be held).
+engine::DateTime OldestCounted(engine::DateTime now) {
+    return now > engine::EarliestDateTime() + kLongestCounted ? now - kLongestCounted : engine::EarliestDateTime();
+}
+
 }  // namespace
 
 // The barrel.
@@ -154,7 +160,7 @@ engine::DateTime GameEnergy::lastAddedDate() {
     }
     if (std::optional<engine::DateTime> parsed = fuel_clock_text::Parse(stored)) {
         // A clock older than any refill needs counts as that old: nanoseconds from it to now could overflow.
-        p_lastDate = std::max(*parsed, Now() - kLongestCounted);
+        p_lastDate = std::max(*parsed, OldestCounted(Now()));
         return p_lastDate;
     }
     // A damaged clock grants nothing: the barrel keeps its content and counting starts again now.
@@ -173,7 +179,10 @@ void GameEnergy::SetLastAddedDate(engine::DateTime date) {
 engine::DateTime GameEnergy::nextFullBarrel() {
     const engine::DateTime now = Now();
     const double missing = static_cast<double>(barrel.maxVolume - barrel.Volume());
-    const double left = restoreTime * missing - Seconds(now - lastAddedDate()).count();
+    // A barrel over its maximum (a total near the integer maximum) is full now; no wait is longer
+    // than a clock can hold.
+    const double left = std::clamp(restoreTime * missing - Seconds(now - lastAddedDate()).count(), 0.0,
+                                   Seconds(kLongestCounted).count());
     return now + std::chrono::duration_cast<engine::WallClock::duration>(Seconds(left));
 }
 
@@ -219,7 +228,8 @@ void GameEnergy::Update() {
         restarted = true;
     }
     if (restarted) AddNotificationOfFullBarrel(false);
-    timeSpan = now - lastAddedDate();
+    // A clock kept from a stretch at the first date a clock can hold is as old as is counted.
+    timeSpan = now - std::max(lastAddedDate(), OldestCounted(now));
     const double elapsed = Seconds(timeSpan).count();
     if (elapsed - restoreTime > 0) {
         int units = saturating::FromReal(elapsed / restoreTime);

@@ -224,8 +224,12 @@ TEST_F(GameEnergyTest, ADeviceClockBeyondTheYearsADateHoldsGrantsNothing) {
     const engine::DateTime real = clock().Now();
     for (engine::DateTime pinned : {engine::LatestDateTime(), engine::EarliestDateTime()}) {
         log_.Clear();
+        // The device's clock is held at the bound; the test clock must not step off it.
+        const double step = clock().FrameStep();
+        clock().SetFrameStep(0);
         clock().SetNow(pinned);
         Frames(3);
+        clock().SetFrameStep(step);
         EXPECT_EQ(GameEnergy::GetEnergy(), 40);
         EXPECT_EQ(log_.Count(engine::LogLevel::Warning), 1) << "said once";
         clock().SetNow(real);
