@@ -3,7 +3,6 @@
 #include "audio/audio.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
-#include "engine/core/log.h"
 #include "engine/ui/button.h"
 #include "engine/ui/focus_scope.h"
 #include "engine/ui/image.h"
@@ -11,6 +10,7 @@
 #include "engine/ui/text.h"
 #include "game/flow/string_extensions.h"
 #include "garage/windows/i_get_coins_and_fuel_controller.h"
+#include "garage/windows/video_offer_wait.h"
 #include "garage/windows/video_sound.h"
 #include "garage/windows/video_stamp.h"
 #include "garage/windows/window_widgets.h"
@@ -158,23 +158,16 @@ void GetCoinsAndFuelView::SetInfinityFuelIcon() {
 }
 
 void GetCoinsAndFuelView::ReadVideoCooldown() {
-    const std::string& stored = Progress::game().lastVideoWatchedTimeGetFuel;
-    lastTime = stored.empty() ? std::nullopt : video_stamp::Parse(stored, Now());
-    if (!stored.empty() && !lastTime)
-        engine::Log::Warning("GetCoinsAndFuelView: the last fuel video's time \"{}\" cannot be read; the video is offered",
-                             engine::LogClip(stored));
+    lastTime = video_offer_wait::ReadLastWatched(Progress::game().lastVideoWatchedTimeGetFuel, Now(),
+                                                 "GetCoinsAndFuelView", "fuel");
     shownVideoSeconds_ = -2;
     UpdateVideoSlot();
 }
 
 void GetCoinsAndFuelView::UpdateVideoSlot() {
-    const std::optional<int> left = lastTime ? video_stamp::SecondsLeft(*lastTime, Now(), kVideoCooldownSeconds) : std::nullopt;
-    const int seconds = left.value_or(-1);
-    if (seconds == shownVideoSeconds_) return;
-    shownVideoSeconds_ = seconds;
-    videoCaption->SetText(left ? video_stamp::Countdown(*left) : StringExtensions::Localize("VIDEO"));
-    if (videoReady_ != !left) {
-        videoReady_ = !left;
+    const bool ready = video_offer_wait::ShowWait(lastTime, Now(), kVideoCooldownSeconds, shownVideoSeconds_, videoCaption);
+    if (videoReady_ != ready) {
+        videoReady_ = ready;
         SetSlotsInteractable();
     }
 }

@@ -2,11 +2,11 @@
 
 #include "audio/audio.h"
 #include "engine/core/engine.h"
-#include "engine/core/log.h"
 #include "engine/core/ref.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/flow/string_extensions.h"
+#include "garage/windows/video_offer_wait.h"
 #include "garage/windows/video_sound.h"
 #include "garage/windows/video_stamp.h"
 #include "progress/progress.h"
@@ -41,24 +41,16 @@ void FreeCandy::OnEnable() { ReadLastVideo(); }
 void FreeCandy::Update() { UpdateButton(); }
 
 void FreeCandy::ReadLastVideo() {
-    const std::string& stored = Progress::game().lastVideoWatchedTime;
-    lastTime_ = stored.empty() ? std::nullopt : video_stamp::Parse(stored, Now());
-    if (!stored.empty() && !lastTime_)
-        engine::Log::Warning("FreeCandy: the last candy video's time \"{}\" cannot be read; the video is offered", stored);
+    lastTime_ = video_offer_wait::ReadLastWatched(Progress::game().lastVideoWatchedTime, Now(), "FreeCandy", "candy");
     shownSeconds_ = -2;
     UpdateButton();
 }
 
 void FreeCandy::UpdateButton() {
-    const std::optional<int> left = lastTime_ ? video_stamp::SecondsLeft(*lastTime_, Now(), kCooldownSeconds) : std::nullopt;
-    const int seconds = left.value_or(-1);
-    if (seconds == shownSeconds_) return;
-    shownSeconds_ = seconds;
-    if (caption) caption->SetText(left ? video_stamp::Countdown(*left) : StringExtensions::Localize("VIDEO"));
-    const bool ready = !left;
+    const bool ready = video_offer_wait::ShowWait(lastTime_, Now(), kCooldownSeconds, shownSeconds_, caption);
     if (ready && !ready_) AnalyticsManager::LogEvent(fortune_clicks::free_candies_viewed);
     ready_ = ready;
-    if (videoButton) videoButton->SetInteractable(ready_);
+    if (videoButton && videoButton->interactable() != ready_) videoButton->SetInteractable(ready_);
 }
 
 void FreeCandy::OnVideoClick() {
