@@ -9,7 +9,6 @@
 #include "game/flow/run_options.h"
 #include "game/game_scenes.h"
 #include "game/progress_not_kept_notice.h"
-#include "game/start_up_services.h"
 #include "progress/progress.h"
 #include "race/race_logic.h"
 #include "race/race_run.h"
@@ -248,7 +247,9 @@ int main(int argc, char** argv) {
                   << "\"; close it first (or pass another --data-dir)\n";
         return 1;
     }
-    if (options.scene != "Splash") StartUpServices::OpenAnalyticsLogForDevelopers();
+    // With developer tools on, analytics events go to a log in the state folder, whichever scene
+    // the run starts in.
+    if (options.dev) AnalyticsLog::Open(engine::DefaultStateDir() / AnalyticsLog::kFileName);
     const std::filesystem::path stateDir = engine::DefaultStateDir();
     if (auto earlier = engine::TakeUnseenCrashReport(stateDir))
         engine::Log::Warning("The last run crashed; its report is in \"{}\"", earlier->string());

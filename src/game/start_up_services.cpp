@@ -1,11 +1,8 @@
 #include "game/start_up_services.h"
 
-#include "engine/prefs/preferences.h"
-#include "game/flow/run_options.h"
 #include "meta/friends/fb_mail.h"
 #include "progress/game_energy.h"
 #include "services/advert_wrapper.h"
-#include "services/analytics_log.h"
 #include "services/analytics_manager.h"
 #include "services/local_notifications.h"
 #include "services/plugin_andoid_cross_promo.h"
@@ -19,14 +16,6 @@ void StartUpServices::UseServicesWhereMissing() {
     if (!loadFriendGifts) loadFriendGifts = [] { FBMail::Init(); };
     if (!initNotifications) initNotifications = [] { LocalNotifications::InitAndroid(); };
     if (!initFuelStore) initFuelStore = [] { GameEnergy::Init(); };
-    if (!startAnalyticsSession) startAnalyticsSession = [] {
-        OpenAnalyticsLogForDevelopers();
-        AnalyticsManager::StartSession();
-    };
+    if (!startAnalyticsSession) startAnalyticsSession = [] { AnalyticsManager::StartSession(); };
     if (!initAdvertising) initAdvertising = [] { AdvertWrapper::instance().Init(); };
-}
-
-void StartUpServices::OpenAnalyticsLogForDevelopers() {
-    if (RunOptions::current().dev && !AnalyticsLog::isOpen())
-        AnalyticsLog::Open(engine::DefaultStateDir() / AnalyticsLog::kFileName);
 }

@@ -15,7 +15,4 @@ struct StartUpServices {
 
     // Fills every empty entry with the game's own service start.
     static void UseServicesWhereMissing();
-    // With developer tools on, analytics events go to the log in the state folder from now on;
-    // a run started in a later scene than the splash opens it itself.
-    static void OpenAnalyticsLogForDevelopers();
 };
