@@ -2,10 +2,13 @@
 // closing refused while the wheel turns, and a table that cannot choose.
 #include "engine/core/log.h"
 #include "engine/ui/button.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/focus_navigator.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "meta/fortune/fortune_fixture.h"
 #include "meta/fortune/fortune_sector.h"
+#include "meta/fortune/free_candy.h"
 
 #include <gtest/gtest.h>
 
@@ -174,6 +177,19 @@ TEST_F(FortuneTest, ADragTurnsTheWheelByHandAndAFlingSpinsItOnwardForACandy) {
     EXPECT_LT(wheel->Speed(), 0) << "the wheel's angle grows";
     UntilReady();
     EXPECT_TRUE(log_.Contains("You won"));
+}
+
+// The free candy is reached from the spin button with the keys, and offers its video.
+TEST_F(FortuneTest, TheKeysReachTheFreeCandyFromTheSpinButton) {
+    Open();
+    Frames(2);
+    ASSERT_NE(view->freeCandy, nullptr);
+    const engine::Selectable* candy = view->freeCandy->videoButton;
+    EXPECT_EQ(engine::EventSystem::current()->focus().focused(), view->spinButton) << "focus starts on spin";
+    TapKey(engine::Key::Up);
+    if (engine::EventSystem::current()->focus().focused() != candy) TapKey(engine::Key::Right);
+    EXPECT_EQ(engine::EventSystem::current()->focus().focused(), candy);
+    EXPECT_EQ(view->freeCandy->caption->text(), "VIDEO");
 }
 
 }  // namespace
