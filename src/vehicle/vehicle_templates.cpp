@@ -52,6 +52,9 @@ struct Shape {
     Vec2 seatAt;       // the driver's feet, so that he sits with his hips on the roof
     float scale;
     float driverScale; // the seated driver's scale in the world
+    // The hull rides higher than an obstacle's top: the frame (the buggy's) or the legs (the
+    // beast's) below it must meet the obstacle, not only the wheels.
+    bool undercarriage = false;
 };
 
 constexpr float kCarScale = 2;
@@ -62,11 +65,11 @@ constexpr float kBeastScale = 3;
 
 constexpr Shape kShapes[kVehicleCount] = {
     {"hull_car", {3.0f, 0.6f}, {0, 0.2f}, "wheel", 0.5f, 1.2f, 0.9f, {-0.4f, 0.75f}, {0.5f, 0.15f}, kCarScale, kDriverScale},
-    {"hull_buggy", {2.8f, 0.5f}, {0, 0.15f}, "wheel", 0.6f, 1.2f, 1.0f, {-0.6f, 0.6f}, {0.4f, 0.0f}, kCarScale, kDriverScale},
+    {"hull_buggy", {2.8f, 0.5f}, {0, 0.15f}, "wheel", 0.6f, 1.2f, 1.0f, {-0.6f, 0.6f}, {0.4f, 0.0f}, kCarScale, kDriverScale, true},
     {"hull_bike", {2.1f, 0.5f}, {0, 0.1f}, "wheel", 0.5f, 0.85f, 0.85f, {-0.5f, 0.55f}, {0.2f, -0.15f}, kCarScale, kDriverScale},
     {"hull_jet", {3.4f, 0.6f}, {0, 0.1f}, "wheel", 0.45f, 1.4f, 0.85f, {-0.6f, 0.6f}, {0.6f, -0.17f}, kCarScale, kDriverScale},
     {"hull_beast", {2.5f, 0.8f}, {0, 0.2f}, "foot", 0.5f, 0.8f, 1.0f, {-0.7f, 0.9f}, {-0.1f, -0.04f}, kBeastScale,
-     kBeastRiderSeatScale},
+     kBeastRiderSeatScale, true},
 };
 
 constexpr int kRiddenBeast = 4;
@@ -201,6 +204,18 @@ void Turret(GameObject* car, const Shape& shape) {
     script->ShootPoint = muzzle;
 }
 
+// Met by the wheels alone, a block stops them, and the springs they hang on give way under the
+// hull: the vehicle steps through the block or is flung back off it. The part of the body below
+// the hull reaches as far forward as the wheels and down to just above their hubs, so that it
+// never touches the road.
+void Undercarriage(GameObject& car, const Shape& shape) {
+    const float top = -shape.hullSize.y / 2;
+    const float bottom = -shape.wheelDrop + shape.wheelRadius / 3;
+    auto* frame = car.AddComponent<engine::BoxCollider2D>();
+    frame->SetSize(Vec2{2 * (shape.wheelX + shape.wheelRadius), top - bottom} * shape.scale);
+    frame->SetOffset(Vec2{0, (top + bottom) / 2} * shape.scale);
+}
+
 void Beast(GameObject* car, float scale) {
     auto* beast = GameObject::Create("Raptor", car);
     auto* strides = beast->AddComponent<engine::Animation>();
@@ -227,6 +242,7 @@ GameObject* Car(int index, const VehicleRider& rider) {
     car->SetTag("CarMain");
     car->AddComponent<engine::Rigidbody2D>();
     car->AddComponent<engine::BoxCollider2D>()->SetSize(shape.hullSize * shape.scale);
+    if (shape.undercarriage) Undercarriage(*car, shape);
 
     const Vec2 size{shape.scale, shape.scale};
     GameObject* hullArt = &Look(car, "Hull", shape.hull, shape.hullArt * shape.scale, 4, size)->gameObject();
