@@ -341,8 +341,9 @@ void PlayerController::OutCar() {
     transform().SetRotation(0);
     if (engine::Rigidbody2D* body = Body()) body->SetFreezeRotation(true);
     ShowHealthBar(true);
-    OnOutCar.Raise();
+    // Grown to his size on foot first: what hears him get out (his shadow) measures him.
     SetFootSize(true);
+    OnOutCar.Raise();
     WeaponModule().PauseTime = rechargeTime;
     Enabled(false);
     Enabled(true);

@@ -6,6 +6,8 @@
 #include "engine/core/input.h"
 #include "engine/prefs/preferences.h"
 #include "engine/render/camera.h"
+#include "engine/render/renderer_bounds.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/xml/xml.h"
 #include "game/flow/game.h"
 #include "progress/progress.h"
@@ -16,6 +18,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -161,6 +164,19 @@ TEST_F(RaceCarTest, TheDriversDeathCreditsTheRaceOnceAndSavesIt) {
     EXPECT_EQ(Game::CurrentScene(), GameScene::Trip) << "the race starts again";
 }
 
+float DrawnWidth(engine::GameObject& object) {
+    std::vector<engine::SpriteRenderer*> sprites;
+    object.GetComponentsInChildren(sprites);
+    engine::Bounds2D all{}, one{};
+    bool any = false;
+    for (const engine::SpriteRenderer* sprite : sprites)
+        if (engine::WorldBounds(*sprite, one)) {
+            if (any) all.Encapsulate(one); else all = one;
+            any = true;
+        }
+    return all.width();
+}
+
 TEST_F(RaceCarTest, TheDriversShadowIsAwayWhileHeRidesAndUnderHimOnFoot) {
     ShadowPool::Init(4);
     StartRace();
@@ -179,6 +195,9 @@ TEST_F(RaceCarTest, TheDriversShadowIsAwayWhileHeRidesAndUnderHimOnFoot) {
     EXPECT_TRUE(driver->transformShadow->activeSelf());
     EXPECT_NEAR(driver->transformShadow->transform().position().x, Driver()->transform().position().x, 1e-3f);
     EXPECT_NEAR(driver->transformShadow->transform().position().y, 0, 1e-3f) << "on the ground";
+    // Measured as he got out; his running pose since is a little wider or narrower.
+    const float onFoot = DrawnWidth(Driver()->gameObject());
+    EXPECT_NEAR(driver->size, onFoot, 0.1f * onFoot) << "as wide as he is on foot";
 
     Driver()->InCar();
     Frames(1);
