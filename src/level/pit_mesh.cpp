@@ -37,9 +37,11 @@ void BuildPitMeshes(Vec2 nearLip, const PitLook& look, engine::Mesh& behind, eng
     behind.Clear();
     inFront.Clear();
     const float left = nearLip.x;
-    const float floor = std::min(nearLip.y, 0.0f) - look.depth;
+    // The far wall rises to the lower lip: above it the view runs on over the ground beyond.
+    const float low = std::min(nearLip.y, 0.0f);
+    const float floor = low - look.depth;
     const float side = std::min(look.sideWidth, -left / 3);
-    Quad(behind, nearLip, {0, 0}, {0, floor}, {left, floor}, look.wall);
+    Quad(behind, {left, low}, {0, low}, {0, floor}, {left, floor}, look.wall);
     Quad(behind, nearLip, {left + side, nearLip.y}, {left + side, floor}, {left, floor}, look.side);
     Quad(behind, {-side, 0}, {0, 0}, {0, floor}, {-side, floor}, look.side);
     const float top = floor + look.floorThickness;

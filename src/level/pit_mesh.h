@@ -1,5 +1,5 @@
-// A jump gap drawn as a pit: a dark far wall between the two lips, darker sides down the cut
-// faces, and a floor with the ground's body under it. The wall and the sides are drawn behind
+// A jump gap drawn as a pit: a dark far wall up to the lower lip, darker sides down the cut
+// faces from each lip, and a floor with the ground's body under it. The wall and the sides are drawn behind
 // what falls in; the floor and the body below it in front, so a car that falls short sinks
 // out of sight into the pit instead of dropping through its bottom.
 #pragma once
