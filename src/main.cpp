@@ -178,7 +178,8 @@ int main(int argc, char** argv) {
             engine::DateTime date;
             return engine::xml::ParseDateTime(text, date) ? std::string() : std::string("a date is yyyy-MM-dd[THH:mm:ss]");
         });
-    app.add_option("--location", options.location, "Background of the race, 1 to 5 (default 1, the desert)")
+    app.add_option("--location", options.location, "Hold every race in this location, 1 to 5 (default: the campaign moves on one with each boss "
+                   "encounter, the endless run takes them in turn)")
         ->check(CLI::Range(1, 5));
     app.add_option("--race", options.race,
                    "Play one race from the menu, then stop and print a one-line report: campaign (the lesson race "

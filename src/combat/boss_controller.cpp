@@ -24,12 +24,17 @@ void BossController::OnEnable() {
     fighting_ = true;
     LevelGenerator::SetLoopPattern(true);
     StartRoutine(SetUpStage(Step));
-    if (IEnemyRace* race = IEnemyRace::current()) race->SetMainBoss(true);
+    if (IEnemyRace* race = IEnemyRace::current()) {
+        race->SetMainBoss(true);
+        race->ShowBoss(this);
+        inView_ = true;
+    }
     OffRevive();
 }
 
 void BossController::OnDisable() {
     leave_.End();
+    GoneFromView();
     holdingFire_ = false;
     if (fighting_) LevelGenerator::SetLoopPattern(false);
     fighting_ = false;
@@ -96,6 +101,7 @@ void BossController::Leave() {
     StartRoutine(Disable(kLeaveTime));
     isLeaving = true;
     if (IEnemyRace* race = IEnemyRace::current()) race->SetMainBoss(false);
+    GoneFromView();
     Audio::PlayAction(Audio::Action::OnZorKillBoss);
     OnRevive();
 }
@@ -132,11 +138,25 @@ void BossController::Death() {
     IEnemyRace* race = IEnemyRace::current();
     if (race) {
         race->SetMainBoss(false);
+        GoneFromView();
         race->EndGame();
     }
     OnRevive();
     DropHealthBar();
     gameObject().SetActive(false);
+}
+
+float BossController::Strength() const {
+    const EnemyController* shown = this;
+    if (Step < kLastStep) shown = Step >= 0 && Step < static_cast<int>(Steps.size()) ? Steps[Step] : nullptr;
+    if (!shown || shown->maxHealth <= 0) return 0;
+    return std::clamp(shown->Health / shown->maxHealth, 0.0f, 1.0f);
+}
+
+void BossController::GoneFromView() {
+    if (!inView_) return;
+    inView_ = false;
+    if (IEnemyRace* race = IEnemyRace::current()) race->ShowBoss(nullptr);
 }
 
 void BossController::OffRevive() {

@@ -44,6 +44,9 @@ public:
     void OnRevive();
     // Markers throw the boss's scraps on its own death.
     engine::Event<>& deathEvent() override { return OnDeath; }
+    // What is left to destroy in this encounter, 1 to 0: the stage part's health, in the last
+    // encounter the boss's own.
+    float Strength() const;
     // Guns below the stage parts hold fire while the encounter is set up.
     bool holdingFire() const { return holdingFire_; }
 
@@ -54,8 +57,11 @@ private:
     engine::Routine SetUpStage(int n);
     void EnableGuns(bool enabled);
     static void RaiseBossLevel();
+    // Tells the race the encounter is over for the camera and the HUD, once.
+    void GoneFromView();
 
     engine::Subscription leave_;
     bool holdingFire_ = false;
     bool fighting_ = false;
+    bool inView_ = false;
 };

@@ -5,6 +5,8 @@
 
 #include "level/collectible_item_type.h"
 
+class BossController;
+
 class IEnemyRace {
 public:
     virtual ~IEnemyRace() = default;
@@ -16,6 +18,8 @@ public:
     virtual void SetCanRevive(bool can) = 0;
     // The main boss died: the race is won.
     virtual void EndGame() = 0;
+    // The boss of an encounter arrives (to be kept in view, its strength shown), or goes (null).
+    virtual void ShowBoss(BossController* boss) { (void)boss; }
 
     // The running engine's race; null when none is registered.
     static IEnemyRace* current();

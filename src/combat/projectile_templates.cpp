@@ -18,12 +18,17 @@ namespace {
 // The shots are drawn at about the size of the guns that fire them: the cars' guns grew twice
 // their drawn size and the enemies' a little more, and the shots with them.
 constexpr float kShotScale = 2;
+// Flying shots are drawn larger still, so that they read in the wide view of a boss fight too;
+// the driver's small bullet most of all.
+constexpr float kRocketScale = 2.6f;
+constexpr float kBulletScale = 3.6f;
 
-// Rockets, bullets and laser shots find their hits with line casts, so they carry no collider.
+// Rockets, bullets and laser shots find their hits with line casts, so they carry no collider
+// and their drawn size is only their look.
 template <typename Projectile>
-engine::GameObject* Flying(std::string_view name, std::string_view sprite) {
+engine::GameObject* Flying(std::string_view name, std::string_view sprite, float scale) {
     auto* go = engine::GameObject::Create(std::string(name));
-    go->transform().SetLocalScale({kShotScale, kShotScale});
+    go->transform().SetLocalScale({scale, scale});
     go->AddComponent<Projectile>();
     auto* look = go->AddComponent<engine::SpriteRenderer>();
     look->SetSprite("Combat", sprite);
@@ -51,8 +56,8 @@ engine::GameObject* MineObject() {
 
 void RegisterProjectileTemplates() {
     engine::TemplateRegistry& templates = engine::Engine::Get().templates();
-    templates.Register(kRocketTemplate, [] { return Flying<RocketScript>(kRocketTemplate, "rocket"); });
-    templates.Register(kBulletTemplate, [] { return Flying<Bullet>(kBulletTemplate, "bullet"); });
-    templates.Register(kLaserTemplate, [] { return Flying<LaserBullet>(kLaserTemplate, "laser"); });
+    templates.Register(kRocketTemplate, [] { return Flying<RocketScript>(kRocketTemplate, "rocket", kRocketScale); });
+    templates.Register(kBulletTemplate, [] { return Flying<Bullet>(kBulletTemplate, "bullet", kBulletScale); });
+    templates.Register(kLaserTemplate, [] { return Flying<LaserBullet>(kLaserTemplate, "laser", kRocketScale); });
     templates.Register(kMineTemplate, MineObject);
 }

@@ -13,6 +13,7 @@
 #include "level/level_generator.h"
 #include "level/parallax_locations.h"
 #include "level/parallax_system.h"
+#include "level/race_location.h"
 #include "race/race_logic.h"
 #include "services/advert_wrapper.h"
 #include "services/analytics_manager.h"
@@ -48,7 +49,8 @@ engine::Routine Entrance::Assembly() {
     const bool custom = useSettings;
     float finishPosition = 0;
     // Picked before the level is built: the ground takes the location's colours.
-    const int location = RunOptions::current().location;
+    const int chosen = RunOptions::current().location;
+    const int location = chosen != 0 ? chosen : LocationOfRace(levelType);
     SetRaceLocation(location);
     if (generator) {
         if (custom)

@@ -1,6 +1,10 @@
 #include "level/ground_generator.h"
 
+#include "engine/core/game_object.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/terrain/hill_segment.h"
+#include "level/parallax_locations.h"
+#include "level/pit_mesh.h"
 
 #include <vector>
 
@@ -32,6 +36,12 @@ std::unique_ptr<GroundGenerator::Ground> GroundGenerator::Wrap(engine::GameObjec
             ground->decor = s;
             break;
         }
+    if (engine::GameObject* pit = object->FindChild(kPitName)) {
+        ground->pit = pit;
+        ground->pitBehind = pit->GetComponent<engine::MeshRenderer>();
+        if (engine::GameObject* front = pit->FindChild(kPitFrontName))
+            ground->pitInFront = front->GetComponent<engine::MeshRenderer>();
+    }
     // Built once while still in the pool, so that its meshes and collision edge already have
     // their room when the race first shows it; every segment has the same number of pieces.
     Shape(*ground, {1, 0}, {2, 0}, {3, 0});
@@ -48,6 +58,17 @@ GroundGenerator::Ground* GroundGenerator::SpawnNode(const Placed& xml) {
     ground->gameObject->transform().SetPosition({position.x, position.y, 0});
     ground->gNode = xml;
     Shape(*ground, xml->P1, xml->P2, xml->P3);
+    ShowPit(*ground, position);
+    lastEnd_ = position + xml->P3;
+    hasLast_ = true;
     ground->gameObject->SetActive(true);
     return ground;
+}
+
+void GroundGenerator::ShowPit(Ground& ground, engine::Vec2 start) {
+    if (!ground.pit) return;
+    const bool gap = hasLast_ && start.x - lastEnd_.x > kMinGap;
+    ground.pit->SetActive(gap);
+    if (!gap || !ground.pitBehind || !ground.pitInFront) return;
+    BuildPitMeshes(lastEnd_ - start, PitLookOf(RaceLocationLook()), ground.pitBehind->mesh, ground.pitInFront->mesh);
 }

@@ -9,6 +9,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/terrain/hill_segment.h"
 #include "level/collider_shapes.h"
+#include "level/ground_generator.h"
 #include "level/object_type.h"
 #include "level/parallax_locations.h"
 
@@ -50,6 +51,15 @@ GameObject* BuildGround() {
     band->look.bodyColor = RaceLocationLook().bandBody;
     band->look.surfaceColor = RaceLocationLook().bandSurface;
     band->look.surfaceThickness = 0.35f;
+
+    // Shown when a gap to jump lies before the segment.
+    GameObject* pit = GameObject::Create(GroundGenerator::kPitName, root);
+    auto* behind = pit->AddComponent<engine::MeshRenderer>();
+    behind->SetSortingLayerName("Ground");
+    behind->sortingOrder = -1;
+    auto* inFront = GameObject::Create(GroundGenerator::kPitFrontName, pit)->AddComponent<engine::MeshRenderer>();
+    inFront->SetSortingLayerName("Foreground");
+    pit->SetActive(false);
     return root;
 }
 

@@ -129,6 +129,10 @@ void GUILogic::SetTripleRocketsValue(float value) {
     if (model) model->view.SetTripleRocketsBar(value);
 }
 
+void GUILogic::SetBossHealth(float fraction) {
+    if (GUIView* shown = view.Get()) shown->SetBossBar(fraction);
+}
+
 void GUILogic::SetCurrencyValue(int total) {
     if (model) model->SetCurrency(total);
 }

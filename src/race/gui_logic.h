@@ -50,6 +50,8 @@ public:
     void SetBerserkerValue(float value);
     void SetTripleRocketsValue(float value);
     void SetCurrencyValue(int total);
+    // The boss's strength, 0 to 1, on its bar; below 0 the bar goes.
+    void SetBossHealth(float fraction);
     void SetGameProgressValue(float position, float finish);
     void SetGameResultWindow(int enemy, int distance, int collected, bool isEndless, float timeToShow);
     void SetBoosterMenu() { SetBoosterMenu(true); }

@@ -42,9 +42,13 @@ constexpr Color kRecharge{0.27f, 0.62f, 0.88f, 1};
 constexpr Color kBerserk{0.94f, 0.42f, 0.17f, 1};
 constexpr Color kRockets{0.84f, 0.27f, 0.25f, 1};
 constexpr Color kProgress{0.97f, 0.77f, 0.19f, 1};
+constexpr Color kBossHealth{0.84f, 0.27f, 0.25f, 1};
 constexpr Vec2 kTopLeft{0, 1}, kTopRight{1, 1}, kTop{0.5f, 1}, kCentre{0.5f, 0.5f};
-// A thumb covers about 200 reference units on a phone held sideways.
-constexpr float kThumbButton = 230;
+// Big enough for a thumb on a phone held sideways, small and see-through enough to leave the
+// road in the bottom corners readable.
+constexpr float kThumbButton = 150;
+constexpr float kThumbInset = 100;
+constexpr Color kThumbFace{1, 1, 1, 0.7f};
 constexpr float kPanelButton = 120;
 
 engine::Image* Picture(GameObject* parent, std::string name, std::string_view sprite, Vec2 anchor, Vec2 position,
@@ -159,6 +163,11 @@ void BuildTop(GUIView& view, GameObject* top) {
     engine::Image* head = Picture(&view.playerSlider->gameObject(), "Player", "icon_driver", {0, 0.5f}, {}, {52, 52});
     view.playerSlider->handleRect = &engine::RectOf(head->gameObject());
 
+    // Below the progress bar, clear of the counters at the right; the boss's drawing marks it.
+    view.bossSlider = HudBar(top, "BossBar", kTop, {40, -112}, {380, 34}, kBossHealth);
+    CreatePicture(&view.bossSlider->gameObject(), "Icon", "Enemies", "boss_hull_3", {0, 0.5f}, {-34, 0}, {64, 56});
+    view.bossSlider->gameObject().SetActive(false);
+
     view.endlessProgressPanel = engine::CreateRect(top, "EndlessProgress", kTop, {0, -56}, {420, 90});
     Picture(view.endlessProgressPanel, "Plate", "plate", kCentre, {0, -4}, {330, 104});
     view.currentScoreText = CreateLabel(view.endlessProgressPanel, "CurrentScore", "0", 52, kCentre, {0, 10}, {400, 60});
@@ -184,11 +193,13 @@ void BuildControls(GUIView& view, GameObject* controls) {
     auto thumb = [&](std::string name, std::string_view icon, Vec2 anchor, Vec2 position) {
         engine::Image* face =
             engine::CreateImage(controls, std::move(name), kHud, "btn_round", anchor, position, {kThumbButton, kThumbButton});
-        Picture(&face->gameObject(), "Icon", icon, kCentre, {-4, 4}, {130, 130});
+        face->SetColor(kThumbFace);
+        Picture(&face->gameObject(), "Icon", icon, kCentre, {-3, 3}, {kThumbButton * 0.56f, kThumbButton * 0.56f})
+            ->SetColor(kThumbFace);
         return face->gameObject().AddComponent<IGUIControllsButton>();
     };
-    messenger->buttonJump = thumb("Jump", "icon_jump", {0, 0}, {160, 160});
-    messenger->buttonFire = thumb("Fire", "icon_fire", {1, 0}, {-160, 160});
+    messenger->buttonJump = thumb("Jump", "icon_jump", {0, 0}, {kThumbInset, kThumbInset});
+    messenger->buttonFire = thumb("Fire", "icon_fire", {1, 0}, {-kThumbInset, kThumbInset});
     messenger->BindButtons();
     view.container->interface_Controls = messenger;
 }

@@ -94,6 +94,17 @@ void GUIView::SetHealthBar(float value, bool car) {
     healthSlider->SetValue(value);
 }
 
+void GUIView::SetBossBar(float fraction) {
+    if (!bossSlider) return;
+    engine::GameObject& bar = bossSlider->gameObject();
+    if (fraction < 0) {
+        bar.SetActive(false);
+        return;
+    }
+    if (!bar.activeSelf()) bar.SetActive(true);
+    bossSlider->SetValue(fraction, false);
+}
+
 void GUIView::SetRefreshBar(float value) {
     // On foot the recharge bar stays away until the driver is back in.
     if (refreshDisactived) {

@@ -43,6 +43,8 @@ public:
     IGUIContainer* container = nullptr;
 
     engine::Slider* healthSlider = nullptr;
+    // The boss's strength, under the progress bar while an encounter lasts.
+    engine::Slider* bossSlider = nullptr;
     engine::GameObject* healthIcons[2] = {nullptr, nullptr};  // vehicle, driver
     engine::Slider* refreshSlider = nullptr;
     engine::Slider* berserkerSlider = nullptr;
@@ -107,6 +109,8 @@ public:
     void Init(IGUIController& controller) override;
     void SetHealthBar(bool car) override;
     void SetHealthBar(float value, bool car) override;
+    // Below 0 hides the bar.
+    void SetBossBar(float fraction);
     void SetRefreshBar(float value) override;
     void SetBerserkerBar(float value) override;
     void SetTripleRocketsBar(float value) override;

@@ -169,7 +169,10 @@ void RaceLogic::StartCamera(engine::GameObject* target) {
         return;
     }
     auto* follow = cameraObject.GetComponent<CarFollow>();
-    if (!follow) follow = cameraObject.AddComponent<CarFollow>();
+    if (!follow) {
+        follow = cameraObject.AddComponent<CarFollow>();
+        follow->zoom.ZoomOnSpeed = kZoomOnSpeed;
+    }
     follow->StartFollow(target);
 }
 
@@ -230,6 +233,7 @@ void RaceLogic::FlyIcon(void (GUILogic::*show)(float, float)) {
 }
 
 void RaceLogic::Update() {
+    ShowBossStrength();
     if (!player || playerDead) return;
     // The car's and the driver's own switches go on with the race, whoever starts it; until then
     // the car's modules stay off, so nothing drives, fires or takes damage before the start.

@@ -34,6 +34,8 @@ public:
     static constexpr float kDistancePerCoin = 20;
     // The camera zooms in by this much while the driver runs on foot.
     static constexpr float kOnFootZoom = 1.25f;
+    // The camera's half height at speed in the car: the car an eighth of a 16:9 screen's width.
+    static constexpr float kZoomOnSpeed = 16;
     // Seconds between the driver's death (or the boss's) and what follows it.
     static constexpr float kEndDelay = 3;
     static constexpr float kEndlessStartX = 15000;
@@ -119,6 +121,8 @@ public:
     engine::Event<>& ReviveEvent() override { return reviveEvent; }
     engine::GameObject* Driver() const override;
     void SetMainBoss(bool fighting) override { isMainBoss = fighting; }
+    // The camera frames the boss and the HUD shows its strength while it is here.
+    void ShowBoss(BossController* boss) override;
     void SetCanRevive(bool can) override;
     bool IsCarDead() const override { return carDead; }
     engine::GameObject* CarObject() const override;
@@ -148,6 +152,7 @@ private:
     void SubmitScores(int distance);
     // The scene's HUD while the race has one.
     GUILogic* Gui() const;
+    void ShowBossStrength();
     // The HUD icon of a pick-up flies from the driver.
     void FlyIcon(void (GUILogic::*show)(float, float));
 
@@ -172,4 +177,5 @@ private:
     // The race ended because the track did (its end, or a fall off it), not at anybody's hands:
     // that end is no death for the statistics and the deaths achievement.
     bool leftTheLevel_ = false;
+    engine::Ref<BossController> boss_;
 };

@@ -27,7 +27,17 @@ void CarFollow::Stop() {
     offset.Enabled = false;
 }
 
+void CarFollow::Frame(engine::GameObject* other) {
+    if (other)
+        framing.Start(other);
+    else
+        framing.Stop();
+}
+
 void CarFollow::LateUpdate() {
+    engine::Camera* cam = zoom.MainCamera.Get();
+    if (cam) framing.Restore(*cam);
     zoom.ZoomTool();
     offset.OffsetTool();
+    if (cam) framing.FrameTool(*cam);
 }

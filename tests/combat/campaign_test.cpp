@@ -6,6 +6,9 @@
 #include "combat/enemy_controller.h"
 #include "combat/shared/item_base.h"
 #include "combat/shared/rockets_pool.h"
+#include "engine/render/camera.h"
+#include "engine/render/renderer_bounds.h"
+#include "engine/render/sprite_renderer.h"
 #include "progress/progress.h"
 #include "vehicle/car_controller.h"
 
@@ -23,6 +26,8 @@ constexpr float kPatternLength = 200;
 // A race gives up on the boss after this long.
 constexpr double kRunLimit = 240;
 constexpr float kArmour = 2000;
+// The camera has framed an arriving boss by then.
+constexpr double kFramingTime = 1.5;
 
 // What one race showed.
 struct RunRecord {
@@ -38,6 +43,7 @@ struct RunRecord {
     bool firedEarly = false;  // its guns were free before the hold was over
     double holdFire = -1;     // seconds from the boss's arrival until its guns may fire, if it stayed that long
     bool alwaysAhead = true;
+    double outOfView = 0;  // seconds of the fight, once the camera has had time to frame it, with the boss off screen
     int shieldFrames = 0;
     bool hurtThroughShield = false;
     bool left = false;
@@ -97,6 +103,20 @@ protected:
     }
 
     int coinsOnTheRoad = 0;
+
+    // Everything the boss draws lies inside what the race camera shows.
+    static bool InView(const BossController& boss) {
+        std::vector<engine::SpriteRenderer*> sprites;
+        boss.gameObject().GetComponentsInChildren(sprites);
+        const engine::Bounds2D view = engine::ViewBounds(*engine::Camera::main());
+        for (const engine::SpriteRenderer* sprite : sprites) {
+            engine::Bounds2D b;
+            if (!sprite->isActiveAndEnabled() || !engine::WorldBounds(*sprite, b)) continue;
+            if (b.min.x < view.min.x || b.max.x > view.max.x || b.min.y < view.min.y || b.max.y > view.max.y)
+                return false;
+        }
+        return true;
+    }
 
     template <typename T>
     std::vector<T*> Spawned() const {
@@ -163,6 +183,7 @@ protected:
                 const float ahead = boss->transform().position().x - driverX;
                 if (!arriving && !boss->isLeaving && std::abs(ahead - BossController::kAhead) > 1e-3f)
                     record.alwaysAhead = false;
+                if (present > kFramingTime && !boss->isLeaving && !InView(*boss)) record.outOfView += kFrame;
                 if (boss->Shield && boss->Shield->activeInHierarchy()) {
                     ++record.shieldFrames;
                     if (boss->Health < bossHealth) record.hurtThroughShield = true;
@@ -207,6 +228,7 @@ TEST_F(CampaignRunTest, FourRacesFightTheBossToTheEndOfTheCampaign) {
             EXPECT_NEAR(r.holdFire, BossController::kHoldFire, 0.05);
         }
         EXPECT_TRUE(r.alwaysAhead);
+        EXPECT_EQ(r.outOfView, 0) << "the camera keeps the boss on screen";
         EXPECT_EQ(r.left, race < 3);
         if (r.left) {
             EXPECT_GT(r.rise, 0.9f * BossController::kRise * BossController::kLeaveTime);

@@ -10,7 +10,9 @@
 #include "engine/ui/ui_factory.h"
 #include "game/entrance.h"
 #include "game/flow/string_extensions.h"
+#include "game/flow/run_options.h"
 #include "level/level_fixture.h"
+#include "level/parallax_locations.h"
 #include "race/race_logic.h"
 #include "services/analytics_manager.h"
 
@@ -123,6 +125,25 @@ TEST_F(EntranceTest, ADeveloperRunFollowsItsSwitchesOnceAndThenTheyReset) {
     EXPECT_TRUE(Entrance::useDecor);
     EXPECT_FALSE(Entrance::useCar) << "the car switch keeps its value";
     EXPECT_EQ(Entrance::GetLevelType(), GameScene::TripEndless);
+}
+
+TEST_F(EntranceTest, TheRaceIsHeldWhereTheProgressHasReachedUnlessALocationIsChosen) {
+    struct Case {
+        GameScene type;
+        int chosen;  // --location, 0 for none
+        int location;
+    };
+    Progress::game().bossLevel = 2;
+    Progress::statistics().days = 9;
+    const Case cases[] = {{GameScene::Trip, 0, 3}, {GameScene::TripEndless, 0, 4}, {GameScene::Trip, 5, 5}};
+    for (const Case& c : cases) {
+        Entrance::SetLevelType(c.type);
+        RunOptions::current().location = c.chosen;
+        Assemble();
+        EXPECT_EQ(RaceLocationLook().number, c.location) << "chosen " << c.chosen;
+    }
+    RunOptions::current().location = 0;
+    SetRaceLocation(1);
 }
 
 }  // namespace

@@ -25,7 +25,8 @@ struct RunOptions {
     bool dumpProgress = false;
     // "campaign" or "endless": play one race from the menu, then stop; empty for a normal run.
     std::string race;
-    int location = 1;  // background of the race: 1 desert ... 5
+    // The race's location, 1 desert ... 5 (--location); 0: the one the player's progress reaches.
+    int location = 0;
     // Buttons pressed by object name, in order, as soon as each can be (--press).
     std::vector<std::string> presses;
     // The language to play in, kept as the player's choice (--lang); empty: as stored.
