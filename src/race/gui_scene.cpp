@@ -1,6 +1,7 @@
 // The HUD's layout on a 1280x720 reference screen: bars and progress along the top, coins and
 // pause at the top right, the two big thumb buttons in the bottom corners, the pause panel and
-// the result window in the middle with the friends' scores at its right.
+// the result window in the middle with the friends' scores at its right. Each element is anchored
+// to its edge of the window and keeps its own place (engine/ui/screen_layout.h).
 #include "race/gui_scene.h"
 
 #include "engine/animation/animation.h"
