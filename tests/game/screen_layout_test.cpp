@@ -45,6 +45,12 @@ void ShowResult() {
     gui->SetGameResultWindow(12, 3456, 789, false, 0);
 }
 
+void OfferRevive() {
+    auto* gui = engine::FindObjectOfType<GUILogic>();
+    ASSERT_NE(gui, nullptr);
+    gui->SetReviveMenu(true, 150);
+}
+
 template <DialogWindowModel::DialogType type>
 void ShowDialog() {
     auto* garage = engine::FindObjectOfType<GarageLogic>();
@@ -93,6 +99,7 @@ const Screen kScreens[] = {
     {"RaceHud", true, "Trip", {"GO"}, "Pause"},
     {"PausePanel", true, "Trip", {"GO", "Pause"}, "PausePanel"},
     {"ResultWindow", true, "Trip", {"GO"}, "ResultPanel", ShowResult},
+    {"ReviveOffer", true, "Trip", {"GO"}, "_buyReviveBtn", OfferRevive},
 };
 
 // gtest prints the screen by its name.

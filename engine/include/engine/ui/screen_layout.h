@@ -29,8 +29,8 @@ constexpr Vec2 TopLeft{0, 1}, Top{0.5f, 1}, TopRight{1, 1};
 class LayoutSlot : public Component {};
 
 // What is wrong with the canvas as the last frame drew it, one line per fault; empty when it holds.
-// Only what that frame drew counts: hidden, faded-out and wholly off-screen (slid away) objects
-// are left alone.
+// Inactive and wholly off-screen (slid away) objects are left alone, and of texts only those that
+// frame drew.
 std::vector<std::string> CheckLayout(const Canvas& canvas);
 
 }  // namespace engine
