@@ -71,8 +71,9 @@ engine::Button* IconButton(GameObject* parent, std::string name, std::string_vie
     button->targetGraphic = face;
     CreatePicture(&face->gameObject(), "Icon", "Garage", icon, {0.5f, 0.5f}, {-2, 2}, {size * 0.6f, size * 0.6f});
     if (!key.empty()) {
+        // Narrower than the row's 110-unit pitch, so that neighbouring captions never touch.
         engine::Text* caption = Label(&face->gameObject(), "Caption", StringExtensions::Localize(key), 20, {0.5f, 0},
-                                      {0, -14}, {size + 40, 26}, kCream);
+                                      {0, -14}, {size + 24, 26}, kCream);
         caption->bestFit = true;
     }
     return button;
@@ -100,19 +101,20 @@ engine::Text* Counter(GameObject* parent, std::string name, std::string_view ico
 
 engine::Button* AreaTab(GameObject* parent, std::string name, std::string_view icon, std::string_view key, float x,
                         GarageView& view) {
-    engine::ButtonParts tab = engine::CreateButton(parent, std::move(name), "", {1, 1}, {x, -66}, {172, 84}, kTab);
+    engine::ButtonParts tab = engine::CreateButton(parent, std::move(name), "", {1, 1}, {x, -66}, {200, 84}, kTab);
     GameObject* obj = tab.object;
     engine::Image* pointer = engine::CreateImage(obj, "Pointer", "Garage", "pointer", {0.5f, 0}, {0, -4}, {152, 20});
     pointer->raycastTarget = false;
     pointer->gameObject().SetActive(false);
     view._btnPointerList.push_back(&pointer->gameObject());
-    CreatePicture(obj, "Icon", "Garage", icon, {0, 0.5f}, {36, 2}, {52, 52});
+    CreatePicture(obj, "Icon", "Garage", icon, {0, 0.5f}, {38, 2}, {52, 52});
     tab.label->SetText(StringExtensions::Localize(key));
     tab.label->fontSize = 26;
     tab.label->wrap = false;
     tab.label->bestFit = true;
     engine::RectTransform& rt = engine::RectOf(tab.label->gameObject());
-    rt.Place({0.5f, 0.5f}, {28, 0}, {104, 60});
+    // Between the icon and the tab's rounded rim.
+    rt.Place({0.5f, 0.5f}, {24, 0}, {118, 60});
     return tab.button;
 }
 
@@ -168,9 +170,9 @@ GameObject* BuildGarageButtons(GameObject* root, GarageView& view) {
     view._candiesText = Counter(root, "Candies", "candy", {450, -128}, 130, nullptr, &candies);
     view._candyBadge = candies;
 
-    view._upgButton = AreaTab(root, "Upgrades", "icon_upgrades", "UPGRADES", -460, view);
-    view._custButton = AreaTab(root, "Clothes", "icon_clothes", "CLOTHES", -280, view);
-    view._premiumBtn = AreaTab(root, "Premium", "icon_premium", "PREMIUM", -100, view);
+    view._upgButton = AreaTab(root, "Upgrades", "icon_upgrades", "UPGRADES", -530, view);
+    view._custButton = AreaTab(root, "Clothes", "icon_clothes", "CLOTHES", -322, view);
+    view._premiumBtn = AreaTab(root, "Premium", "icon_premium", "PREMIUM", -114, view);
     for (auto& tab : {view._upgButton, view._custButton, view._premiumBtn})
         engine::RectOf(tab->gameObject()).pivot = {0.5f, 0.5f};
 

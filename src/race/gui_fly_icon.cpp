@@ -2,6 +2,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 
 #include <algorithm>
@@ -12,9 +13,12 @@ void GuiFlyIcon::Fly(engine::Vec2 from) {
         slot_ = rect.anchoredPosition();
         hasSlot_ = true;
     }
-    from_ = from;
+    // The slot is kept from the icon's anchor (the corner of what it fills), `from` from the centre.
+    const engine::Canvas* canvas = rect.canvas();
+    const engine::Vec2 size = canvas ? canvas->rect().size() : engine::Vec2{};
+    from_ = from - engine::Vec2{(rect.anchorMin.x - 0.5f) * size.x, (rect.anchorMin.y - 0.5f) * size.y};
     t_ = 0;
-    rect.SetAnchoredPosition(from);
+    rect.SetAnchoredPosition(from_);
     gameObject().SetActive(true);
 }
 

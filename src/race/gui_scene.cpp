@@ -1,6 +1,7 @@
 // The HUD's layout on a 1280x720 reference screen: bars and progress along the top, coins and
 // pause at the top right, the two big thumb buttons in the bottom corners, the pause panel and
-// the result window in the middle with the friends' scores at its right.
+// the result window in the middle with the friends' scores at its right. Each element is anchored
+// to its edge of the window and keeps its own place (engine/ui/screen_layout.h).
 #include "race/gui_scene.h"
 
 #include "engine/animation/animation.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/focus_scope.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/screen_layout.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_factory.h"
@@ -54,6 +56,12 @@ constexpr float kPanelButton = 120;
 engine::Image* Picture(GameObject* parent, std::string name, std::string_view sprite, Vec2 anchor, Vec2 position,
                        Vec2 size) {
     return CreatePicture(parent, std::move(name), kHud, sprite, anchor, position, size);
+}
+
+// An element of the HUD that keeps its own place: nothing else of the HUD may cover it.
+GameObject* Slot(GameObject* element) {
+    element->AddComponent<engine::LayoutSlot>();
+    return element;
 }
 
 GameObject* Stretched(GameObject* parent, std::string name) {
@@ -126,10 +134,11 @@ GameObject* Window(GameObject* parent, std::string name, Vec2 size) {
 }
 
 void BuildTop(GUIView& view, GameObject* top) {
-    view.healthIcons[0] = &Picture(top, "CarIcon", "icon_car", kTopLeft, {70, -58}, {96, 72})->gameObject();
-    view.healthIcons[1] = &Picture(top, "DriverIcon", "icon_driver", kTopLeft, {70, -58}, {72, 72})->gameObject();
+    view.healthIcons[0] = Slot(&Picture(top, "CarIcon", "icon_car", kTopLeft, {70, -58}, {96, 72})->gameObject());
+    view.healthIcons[1] = Slot(&Picture(top, "DriverIcon", "icon_driver", kTopLeft, {70, -58}, {72, 72})->gameObject());
     view.healthIcons[1]->SetActive(false);
     view.healthSlider = HudBar(top, "HealthBar", kTopLeft, {265, -58}, {260, 46}, kHealth);
+    Slot(&view.healthSlider->gameObject());
 
     struct Small {
         const char* name;
@@ -145,6 +154,7 @@ void BuildTop(GUIView& view, GameObject* top) {
     float y = -110;
     for (const Small& s : smalls) {
         *s.slider = HudBar(top, s.name, kTopLeft, {285, y}, {220, 32}, s.color);
+        Slot(&(*s.slider)->gameObject());
         Picture(&(*s.slider)->gameObject(), "Icon", s.icon, {0, 0.5f}, {-26, 0}, {40, 40});
         y -= 42;
     }
@@ -153,7 +163,7 @@ void BuildTop(GUIView& view, GameObject* top) {
     view.berserkerAnim = GrowingBar(view.berserkerSlider);
     view.rocketsAnim = GrowingBar(view.rocketsSlider);
 
-    view.gameProgressPanel = engine::CreateRect(top, "GameProgress", kTop, {-20, -52}, {390, 40});
+    view.gameProgressPanel = Slot(engine::CreateRect(top, "GameProgress", kTop, {-20, -52}, {390, 40}));
     view.playerSlider = HudBar(view.gameProgressPanel, "PlayerSlider", kCentre, {}, {390, 40}, kProgress);
     view.playerSlider->SetValue(0, false);
     Picture(view.gameProgressPanel, "Finish", "flag", {1, 0.5f}, {18, 16}, {44, 56});
@@ -165,10 +175,11 @@ void BuildTop(GUIView& view, GameObject* top) {
 
     // Below the progress bar, clear of the counters at the right; the boss's drawing marks it.
     view.bossSlider = HudBar(top, "BossBar", kTop, {40, -112}, {380, 34}, kBossHealth);
+    Slot(&view.bossSlider->gameObject());
     CreatePicture(&view.bossSlider->gameObject(), "Icon", "Enemies", "boss_hull_3", {0, 0.5f}, {-34, 0}, {64, 56});
     view.bossSlider->gameObject().SetActive(false);
 
-    view.endlessProgressPanel = engine::CreateRect(top, "EndlessProgress", kTop, {0, -56}, {420, 90});
+    view.endlessProgressPanel = Slot(engine::CreateRect(top, "EndlessProgress", kTop, {0, -56}, {420, 90}));
     Picture(view.endlessProgressPanel, "Plate", "plate", kCentre, {0, -4}, {330, 104});
     view.currentScoreText = CreateLabel(view.endlessProgressPanel, "CurrentScore", "0", 52, kCentre, {0, 10}, {400, 60});
     Picture(view.endlessProgressPanel, "BestIcon", "marker_best", kCentre, {-70, -34}, {26, 34});
@@ -177,15 +188,17 @@ void BuildTop(GUIView& view, GameObject* top) {
     view.endlessProgressPanel->SetActive(false);
 
     // Counters sit on plates so they read on every background, the night sky too.
-    Picture(top, "CurrencyPlate", "plate", kTopRight, {-250, -58}, {256, 80});
-    Picture(top, "Coin", "coin", kTopRight, {-330, -58}, {64, 64});
-    view.currencyText = CreateLabel(top, "Currency", "0", 48, kTopRight, {-215, -58}, {160, 64}, engine::TextAnchor::MiddleLeft);
-    view.CandyBar = engine::CreateRect(top, "CandyBar", kTopRight, {-290, -124}, {150, 56});
+    GameObject* coins = Slot(engine::CreateRect(top, "Coins", kTopRight, {-262, -58}, {256, 80}));
+    Picture(coins, "CurrencyPlate", "plate", kCentre, {}, {256, 80});
+    Picture(coins, "Coin", "coin", kCentre, {-80, 0}, {64, 64});
+    view.currencyText = CreateLabel(coins, "Currency", "0", 48, kCentre, {35, 0}, {160, 64}, engine::TextAnchor::MiddleLeft);
+    view.CandyBar = Slot(engine::CreateRect(top, "CandyBar", kTopRight, {-302, -124}, {150, 56}));
     Picture(view.CandyBar, "Plate", "plate", kCentre, {-4, 0}, {184, 58});
     Picture(view.CandyBar, "Candy", "candy", {0, 0.5f}, {-12, 0}, {52, 52});
     view.CandyText = CreateLabel(view.CandyBar, "CandyText", "0", 36, kCentre, {10, 0}, {100, 50}, engine::TextAnchor::MiddleLeft);
     view.CandyBar->SetActive(false);
     view.pauseBtnOff = RoundButton(top, "Pause", "icon_pause", kTopRight, {-72, -70}, 110);
+    Slot(&view.pauseBtnOff->gameObject());
 }
 
 void BuildControls(GUIView& view, GameObject* controls) {
@@ -196,6 +209,7 @@ void BuildControls(GUIView& view, GameObject* controls) {
         face->SetColor(kThumbFace);
         Picture(&face->gameObject(), "Icon", icon, kCentre, {-3, 3}, {kThumbButton * 0.56f, kThumbButton * 0.56f})
             ->SetColor(kThumbFace);
+        Slot(&face->gameObject());
         return face->gameObject().AddComponent<IGUIControllsButton>();
     };
     messenger->buttonJump = thumb("Jump", "icon_jump", {0, 0}, {kThumbInset, kThumbInset});
@@ -204,8 +218,8 @@ void BuildControls(GUIView& view, GameObject* controls) {
     view.container->interface_Controls = messenger;
 }
 
-GuiFlyIcon* FlyingIcon(GameObject* root, std::string name, std::string_view sprite, Vec2 slot) {
-    engine::Image* icon = Picture(root, std::move(name), sprite, kCentre, slot, {56, 56});
+GuiFlyIcon* FlyingIcon(GameObject* root, std::string name, std::string_view sprite, Vec2 anchor, Vec2 slot) {
+    engine::Image* icon = Picture(root, std::move(name), sprite, anchor, slot, {56, 56});
     auto* fly = icon->gameObject().AddComponent<GuiFlyIcon>();
     icon->gameObject().SetActive(false);
     return fly;
@@ -307,14 +321,14 @@ void BuildGui(engine::Scene&) {
     view->interfaceAnim = InterfaceAnimation(interface);
 
     // Each icon lands on the picture of what it filled.
-    view->RefreshIco = FlyingIcon(root, "RefreshIco", "icon_repair", {-640 + 149, 360 - 110});
-    view->BerserkIco = FlyingIcon(root, "BerserkIco", "icon_berserk", {-640 + 149, 360 - 152});
-    view->RocketsIco = FlyingIcon(root, "RocketsIco", "icon_rockets", {-640 + 149, 360 - 194});
-    view->CandyIco = FlyingIcon(root, "CandyIco", "candy", {640 - 377, 360 - 124});
+    view->RefreshIco = FlyingIcon(root, "RefreshIco", "icon_repair", kTopLeft, {149, -110});
+    view->BerserkIco = FlyingIcon(root, "BerserkIco", "icon_berserk", kTopLeft, {149, -152});
+    view->RocketsIco = FlyingIcon(root, "RocketsIco", "icon_rockets", kTopLeft, {149, -194});
+    view->CandyIco = FlyingIcon(root, "CandyIco", "candy", kTopRight, {-389, -124});
 
     view->goBtn = engine::CreateButton(root, "GO", StringExtensions::Localize("GO"), {0.5f, 0}, {0, 150}, {340, 130},
                                        kHealth).button;
-    view->goBtn->gameObject().SetActive(false);
+    Slot(&view->goBtn->gameObject())->SetActive(false);
     BuildBoosterPanel(*view, root);
 
     BuildPause(*view, root);

@@ -42,8 +42,9 @@ GameObject* Hint(GameObject* parent, std::string name, Vec2 anchor, float x, std
     engine::Image* plate = engine::CreateImage(hint, "Plate", "HUD", "plate_wide", {0.5f, 0.5f}, {0, 48}, {340, 71});
     plate->raycastTarget = false;
     plate->preserveAspect = true;
-    engine::Text* caption = engine::CreateText(hint, "Text", StringExtensions::Localize(key), 36, {0.5f, 0.5f},
-                                               {0, 50}, {360, 50}, kInk);
+    // On the plate, inside its rounded ends; a long translation shrinks to that.
+    engine::Text* caption = engine::CreateText(&plate->gameObject(), "Text", StringExtensions::Localize(key), 36,
+                                               {0.5f, 0.5f}, {0, 2}, {290, 50}, kInk);
     caption->wrap = false;
     hint->SetActive(false);
     return hint;

@@ -26,9 +26,9 @@ TEST_P(FitHeightTest, KeepsClearAboveAndBelow) {
     EXPECT_LE(130 + 460 * expected + 160, canvas->rect().height + 0.5f);
 }
 
-// The canvas is as tall as 720 reference units at 16:9, less on wider screens, more on squarer ones.
+// The canvas is as tall as 720 reference units at 16:9 and on wider screens, more on squarer ones.
 INSTANTIATE_TEST_SUITE_P(Windows, FitHeightTest,
-                         ::testing::Values(std::make_tuple(1280, 720, 430.0f / 460), std::make_tuple(1680, 720, 0.736f),
+                         ::testing::Values(std::make_tuple(1280, 720, 430.0f / 460), std::make_tuple(1680, 720, 430.0f / 460),
                                            std::make_tuple(800, 600, 1.0f), std::make_tuple(1024, 768, 1.0f)));
 
 }  // namespace

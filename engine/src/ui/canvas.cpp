@@ -59,8 +59,10 @@ void Walk(GameObject& node, const Affine2& toPixels, const Rect& rect, WalkState
 float Canvas::scaleFactor() const {
     if (renderMode == CanvasRenderMode::WorldSpace) return 1.0f;
     const Application& app = Engine::Get().application();
-    const float lw = std::log2(static_cast<float>(std::max(1, app.screenWidth)) / referenceResolution.x);
-    const float lh = std::log2(static_cast<float>(std::max(1, app.screenHeight)) / referenceResolution.y);
+    const float w = static_cast<float>(std::max(1, app.screenWidth)) / referenceResolution.x;
+    const float h = static_cast<float>(std::max(1, app.screenHeight)) / referenceResolution.y;
+    if (scaleMode == CanvasScaleMode::Expand) return std::min(w, h);
+    const float lw = std::log2(w), lh = std::log2(h);
     return std::exp2(lw + (lh - lw) * matchWidthOrHeight);
 }
 

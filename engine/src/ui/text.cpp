@@ -4,6 +4,9 @@
 #include "engine/render/render_backend.h"
 #include "engine/render/render_world.h"
 #include "engine/ui/font.h"
+#include "engine/ui/rect_transform.h"
+
+#include <algorithm>
 
 #include <cmath>
 
@@ -74,6 +77,16 @@ void Text::Populate(UiContext& context, const Affine2& toPixels, const Rect& rec
     const Vec2 corners[4] = {{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}};
     const Vec2 uvs[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
     context.list.AddQuad(texture_, toPixels, corners, uvs, DrawColor(context));
+    drawn_.pixels = BoundsOf(toPixels, {x, y, w, h});
+    drawn_.visible = drawn_.pixels;
+    if (const ClipRect& clip = context.list.clip(); clip.enabled) {
+        const float x0 = std::max(drawn_.pixels.x, static_cast<float>(clip.x));
+        const float y0 = std::max(drawn_.pixels.y, static_cast<float>(clip.y));
+        const float x1 = std::min(drawn_.pixels.x + drawn_.pixels.width, static_cast<float>(clip.x + clip.width));
+        const float y1 = std::min(drawn_.pixels.y + drawn_.pixels.height, static_cast<float>(clip.y + clip.height));
+        drawn_.visible = {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+    }
+    drawn_.frame = Engine::Get().time().frameCount;
 }
 
 }  // namespace engine

@@ -7,6 +7,8 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 
+#include <algorithm>
+
 namespace engine {
 
 Canvas* CreateCanvas(std::string name, Vec2 referenceResolution, int sortingOrder) {
@@ -55,7 +57,9 @@ ButtonParts CreateButton(GameObject* parent, std::string name, std::string_view 
     parts.button->targetGraphic = parts.image;
     parts.label = CreateText(parts.object, "Text", label, size.y * 0.42f, {0.5f, 0.5f}, {0, 4}, size,
                              Color{0.23f, 0.14f, 0.08f, 1});
-    RectOf(parts.label->gameObject()).Stretch();
+    // Clear of the rim's rounded ends, so that a long caption shrinks before it touches them.
+    const float rim = std::min(18.0f, size.x * 0.12f);
+    RectOf(parts.label->gameObject()).Stretch(rim, 0, rim, 0);
     parts.label->wrap = false;
     return parts;
 }

@@ -12,6 +12,10 @@ namespace engine {
 class Graphic;
 
 enum class CanvasRenderMode { ScreenSpaceOverlay, WorldSpace };
+// Expand: the reference rectangle fits inside the window and the window's extra length goes to
+// the longer side, so a layout made on the reference holds on every shape (see screen_layout.h).
+// Match: scales by matchWidthOrHeight, for canvases that follow one side on purpose.
+enum class CanvasScaleMode { Expand, Match };
 
 struct UiHit {
     Graphic* graphic = nullptr;
@@ -22,7 +26,8 @@ class Canvas : public Renderer {
 public:
     CanvasRenderMode renderMode = CanvasRenderMode::ScreenSpaceOverlay;
     Vec2 referenceResolution{1280.0f, 720.0f};
-    // 0 scales with the width, 1 with the height, between blends the two.
+    CanvasScaleMode scaleMode = CanvasScaleMode::Expand;
+    // Match mode: 0 scales with the width, 1 with the height, between blends the two.
     float matchWidthOrHeight = 0.5f;
     // World-space canvases: the rectangle in the object's units.
     Vec2 worldSize{12.8f, 7.2f};

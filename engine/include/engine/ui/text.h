@@ -5,11 +5,19 @@
 #include "engine/render/draw_list.h"
 #include "engine/ui/graphic.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
 
 namespace engine {
+
+// Where a text was last drawn, in output pixels (origin top-left, y down).
+struct TextDrawn {
+    Rect pixels;   // the whole text
+    Rect visible;  // the part inside the masks above it
+    std::int64_t frame = -1;
+};
 
 enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
 
@@ -25,12 +33,14 @@ public:
     TextAnchor alignment = TextAnchor::MiddleCenter;
     bool wrap = true;
     // Shrinks the font, down to minFontSize, until the text fits its rectangle (long translations).
-    bool bestFit = false;
+    // On by default: no text spills out of its box in any language.
+    bool bestFit = true;
     float minFontSize = 12.0f;
     // Empty: the default interface font.
     std::filesystem::path font;
 
     void Populate(UiContext& context, const Affine2& toPixels, const Rect& rect) override;
+    const TextDrawn& drawn() const { return drawn_; }
 
 private:
     void Release();
@@ -45,6 +55,7 @@ private:
     int requestedSize_ = 0;
     int renderedWrap_ = 0;
     Vec2 renderedBox_;
+    TextDrawn drawn_;
 };
 
 }  // namespace engine
