@@ -177,6 +177,7 @@ void PreferenceStore::Close() {
     readOnlyReason_.clear();
     state_ = StoreState::Memory;
     recovered_ = false;
+    unreadableEntry_ = false;
     troubleTold_ = false;
     entries_.clear();
     batchDepth_ = 0;
@@ -185,7 +186,7 @@ void PreferenceStore::Close() {
 }
 
 bool PreferenceStore::TakeTroubleNotice() {
-    if (troubleTold_ || (state_ != StoreState::ReadOnly && !recovered_)) return false;
+    if (troubleTold_ || (state_ != StoreState::ReadOnly && !damageFound())) return false;
     troubleTold_ = true;
     return true;
 }
