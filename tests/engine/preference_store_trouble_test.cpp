@@ -140,6 +140,8 @@ TEST_F(PreferenceStoreTroubleTest, ADamagedFileIsSetAsideAndWhatStillReadsIsCarr
         // in order, where it stands before its value in the table's leaf).
         {"a byte of a value changed", [](const fs::path& f) { ChangeAfter(f, "Progress+Record1151v", 200, "w"); }, true},
         {"a byte of a key changed", [](const fs::path& f) { ChangeAfter(f, "Progress+Record1150u", 18, "/"); }, true},
+        {"a column renamed in the table's schema", [](const fs::path& f) { ChangeAfter(f, "value, checksum", 4, "f"); },
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -51,21 +51,29 @@ bool FailsChecksum(sqlite3_stmt* row) {
            sqlite3_column_int64(row, 2) != Checksum(KeyOf(row), ValueOf(row));
 }
 
-bool HasChecksums(sqlite3* db) {
-    sqlite3_stmt* column = nullptr;
-    const bool found = sqlite3_prepare_v2(db, "SELECT 1 FROM pragma_table_info('preferences') WHERE name = 'checksum'",
-                                          -1, &column, nullptr) == SQLITE_OK &&
-                       sqlite3_step(column) == SQLITE_ROW;
-    sqlite3_finalize(column);
+bool Finds(sqlite3* db, const char* sql) {
+    sqlite3_stmt* query = nullptr;
+    const bool found =
+        sqlite3_prepare_v2(db, sql, -1, &query, nullptr) == SQLITE_OK && sqlite3_step(query) == SQLITE_ROW;
+    sqlite3_finalize(query);
     return found;
 }
 
+bool HasChecksums(sqlite3* db) {
+    return Finds(db, "SELECT 1 FROM pragma_table_info('preferences') WHERE name = 'checksum'");
+}
+
 Health CheckEntries(sqlite3* db) {
-    if (!HasChecksums(db)) return Health::Sound;
+    // A fresh file has no table yet.
+    if (!Finds(db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'preferences'")) return Health::Sound;
     sqlite3_stmt* rows = nullptr;
-    if (sqlite3_prepare_v2(db, "SELECT key, value, checksum FROM preferences", -1, &rows, nullptr) != SQLITE_OK) {
+    const char* select = HasChecksums(db) ? "SELECT key, value, checksum FROM preferences"
+                                          : "SELECT key, value, NULL FROM preferences";
+    if (sqlite3_prepare_v2(db, select, -1, &rows, nullptr) != SQLITE_OK) {
         sqlite3_finalize(rows);
-        return IsDamage(sqlite3_extended_errcode(db)) ? Health::Damaged : Health::Unusable;
+        // The table without the columns it was made with (its schema hit) is damaged as well.
+        const int rc = sqlite3_extended_errcode(db);
+        return IsDamage(rc) || (rc & 0xff) == SQLITE_ERROR ? Health::Damaged : Health::Unusable;
     }
     int rc;
     bool failed = false;

@@ -32,7 +32,8 @@ std::int64_t Checksum(std::string_view key, const Value& value);
 // Null when the file cannot be opened with these flags.
 sqlite3* Open(const std::filesystem::path& file, int flags);
 // PRAGMA quick_check: every page and index is looked at, quickly; then every entry against its
-// checksum (entries written before there were checksums have none and pass).
+// checksum (entries written before there were checksums have none and pass). A table that lost
+// one of its columns is damaged too.
 Health Check(sqlite3* db);
 // The write-ahead log and the table (a table from before checksums gains their column); false
 // (with the reason) when the file cannot be written.
