@@ -102,7 +102,8 @@ private:
     }
 
     // A missing entry keeps the default the constructor made; an unreadable one too, with its
-    // text kept under "<key>.corrupt" so that the player's data is never dropped without a copy.
+    // text kept under "<key>.corrupt" so that the player's data is never dropped without a copy,
+    // and the player told that the file was damaged.
     void LoadAllFields() {
         engine::PreferenceStore& store = engine::Preferences();
         ForEachStored(self(), [&store](const char* name, auto& field) {
@@ -117,6 +118,7 @@ private:
                                      "and the stored text is kept under \"{}.corrupt\"",
                                      key, error, key);
                 store.SetString(key + ".corrupt", *text);
+                store.NoteUnreadableEntry();
                 return;
             }
             if constexpr (engine::xml::kIsArray<Field>) {

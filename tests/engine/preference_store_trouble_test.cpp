@@ -6,6 +6,7 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -22,6 +23,15 @@ namespace fs = std::filesystem;
 std::string Bytes(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Overwrites `size` bytes at `offset` past where `text` first stands in the file.
+void ChangeAfter(const fs::path& file, const std::string& text, std::size_t offset, const char* bytes) {
+    const std::size_t at = Bytes(file).find(text);
+    ASSERT_NE(at, std::string::npos) << text;
+    std::fstream io(file, std::ios::binary | std::ios::in | std::ios::out);
+    io.seekp(static_cast<std::streamoff>(at + offset));
+    io.write(bytes, static_cast<std::streamsize>(std::char_traits<char>::length(bytes)));
 }
 
 class PreferenceStoreTroubleTest : public EngineTest {
@@ -126,6 +136,12 @@ TEST_F(PreferenceStoreTroubleTest, ADamagedFileIsSetAsideAndWhatStillReadsIsCarr
              io.write("\x77\x77\x77\x77\x77\x77\x77\x77", 8);
          },
          true},
+        // Pages that SQLite finds sound, with a byte changed in what an entry holds (the key, still
+        // in order, where it stands before its value in the table's leaf).
+        {"a byte of a value changed", [](const fs::path& f) { ChangeAfter(f, "Progress+Record1151v", 200, "w"); }, true},
+        {"a byte of a key changed", [](const fs::path& f) { ChangeAfter(f, "Progress+Record1150u", 18, "/"); }, true},
+        {"a column renamed in the table's schema", [](const fs::path& f) { ChangeAfter(f, "value, checksum", 4, "f"); },
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -166,6 +182,32 @@ TEST_F(PreferenceStoreTroubleTest, ADamagedFileIsSetAsideAndWhatStillReadsIsCarr
         EXPECT_FALSE(again.TakeTroubleNotice());
         log_.Clear();
     }
+}
+
+TEST_F(PreferenceStoreTroubleTest, AFileFromBeforeChecksumsReadsWholeAndGainsThemAsEntriesAreWritten) {
+    fs::create_directories(dir_);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file().c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db,
+                           "CREATE TABLE preferences (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID;"
+                           "INSERT INTO preferences VALUES ('Progress+Game+p_game', '<Game>1</Game>'), ('Rated', 1)",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+
+    engine::PreferenceStore store;
+    ASSERT_TRUE(store.Open(dir_));
+    EXPECT_FALSE(store.recovered());
+    EXPECT_EQ(store.GetString("Progress+Game+p_game"), "<Game>1</Game>");
+    EXPECT_EQ(store.GetInt("Rated"), 1);
+    store.SetString("Progress+Game+p_game", "<Game>3</Game>");
+    store.Flush();
+    store.Close();
+    ChangeAfter(file(), "<Game>3", 6, "4");
+    ASSERT_TRUE(store.Open(dir_));
+    EXPECT_TRUE(store.recovered()) << "the entry written again carries its checksum";
+    EXPECT_FALSE(store.HasKey("Progress+Game+p_game"));
+    EXPECT_EQ(store.GetInt("Rated"), 1);
 }
 
 TEST_F(PreferenceStoreTroubleTest, OneStoreOwnsAFolderWhileItIsOpen) {

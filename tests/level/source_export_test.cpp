@@ -102,6 +102,7 @@ TEST(EndlessSource, BadLinesNameTheLineAndTheReason) {
         {"enemy Dcr_Enemy_01 5 5 1 1\n", "must end after it starts"},
         {"enemy Dcr_Enemy_01 0 5 nan 1\n", "bad number"},
         {"step 5 0\n", "at least 1"},
+        {"step 10 921474836475\n", "at most 1000000"},
         {"step 5\n", "step TO SPACING"},
         {"boss Dcr_Boss_Main 0 5\n", "unknown line \"boss\""},
     };

@@ -65,21 +65,48 @@ TEST_F(MenuTest, EndlessTakesItsFuelOrSaysThereIsTooLittle) {
     EXPECT_TRUE(WaitFor([] { return PopUpWindow::instance()->shownText().empty(); }, 30));
 }
 
-TEST_F(MenuTest, ADamagedProgressFileIsToldOnceOnTheMenu) {
+TEST_F(MenuTest, ADamagedProgressFileOrRecordIsToldOnceOnTheMenu) {
     const std::filesystem::path dir =
         std::filesystem::temp_directory_path() / ("dustrun-menu-notice-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    std::ofstream(dir / engine::PreferenceStore::kFileName) << std::string(5000, '#');
-    ASSERT_TRUE(engine::OpenPreferences(dir));
-    OpenMenu();
-    ASSERT_NE(PopUpWindow::instance(), nullptr);
-    EXPECT_EQ(PopUpWindow::instance()->shownText(), "The progress file was damaged. What could be read is recovered.");
-    ASSERT_TRUE(WaitFor([] { return !PopUpWindow::instance() || PopUpWindow::instance()->shownText().empty(); }));
-    OpenMenu();
-    Frames(2);
-    EXPECT_TRUE(!PopUpWindow::instance() || PopUpWindow::instance()->shownText().empty()) << "told once";
-    engine::ClosePreferences();
+    struct Case {
+        const char* what;
+        void (*damage)(const std::filesystem::path& dir);
+    };
+    const Case cases[] = {
+        {"a file that is no database",
+         [](const std::filesystem::path& dir) {
+             std::ofstream(dir / engine::PreferenceStore::kFileName) << std::string(5000, '#');
+         }},
+        // A sound database whose record text was hit: the record takes its default.
+        {"a record that does not read",
+         [](const std::filesystem::path& dir) {
+             ASSERT_TRUE(engine::OpenPreferences(dir));
+             engine::Preferences().SetString("Progress+Statistics+p_statistics", "<Statistics><bossesKilled>2</bosse");
+             engine::ClosePreferences();
+         }},
+    };
+    for (const Case& c : cases) {
+        // Away from the menu, so that it is built again.
+        engine().scenes().LoadScene("Garage");
+        ASSERT_TRUE(WaitFor([this] { return !view(); })) << c.what;
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        c.damage(dir);
+        ASSERT_TRUE(engine::OpenPreferences(dir)) << c.what;
+        // Read again from the damaged folder, as at a launch.
+        DropProgress();
+        Progress::GetInstance();
+        OpenMenu();
+        ASSERT_NE(PopUpWindow::instance(), nullptr) << c.what;
+        EXPECT_EQ(PopUpWindow::instance()->shownText(), "The progress file was damaged. What could be read is recovered.")
+            << c.what;
+        ASSERT_TRUE(WaitFor([] { return !PopUpWindow::instance() || PopUpWindow::instance()->shownText().empty(); }))
+            << c.what;
+        OpenMenu();
+        Frames(2);
+        EXPECT_TRUE(!PopUpWindow::instance() || PopUpWindow::instance()->shownText().empty()) << c.what << ": told once";
+        engine::ClosePreferences();
+    }
     std::filesystem::remove_all(dir);
 }
 

@@ -151,6 +151,7 @@ TEST_F(ProgressStoreTest, AnUnreadableEntryIsKeptAsideAndTakesItsDefault) {
     EXPECT_TRUE(Progress::settings().isMusic);
     EXPECT_EQ(log_.Count(engine::LogLevel::Warning), 2);
     EXPECT_TRUE(log_.Contains(engine::LogLevel::Warning, kGameKey));
+    EXPECT_TRUE(engine::Preferences().damageFound()) << "the player is told";
     EXPECT_EQ(engine::Preferences().GetString(std::string(kGameKey) + ".corrupt"),
               "<Game><currency>lots</currency></Game>");
     Progress::Save();

@@ -3,12 +3,14 @@
 #include "engine/core/assets.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/localization/mo_catalogue.h"
 
 #include <boost/locale/generator.hpp>
 #include <boost/locale/message.hpp>
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <locale>
 #include <map>
 #include <optional>
@@ -51,7 +53,15 @@ void Localization::Load() {
 
 void Localization::MakeLocale(const std::string& code) {
     boost::locale::generator gen;
-    gen.add_messages_path(catalogueDir_);
+    const std::filesystem::path catalogue =
+        std::filesystem::path(catalogueDir_) / code / "LC_MESSAGES" / (std::string(kDomain) + ".mo");
+    std::string damage;
+    const std::optional<std::string> bytes = std::filesystem::exists(catalogue) ? ReadFile(catalogue) : std::nullopt;
+    // A damaged catalogue is left unread: the locale then has no texts and the keys are shown.
+    if (bytes && !mo_catalogue::IsWellFormed(*bytes, damage))
+        Log::Error("the {} texts in \"{}\" are damaged ({}); their keys are shown", code, catalogue.string(), damage);
+    else
+        gen.add_messages_path(catalogueDir_);
     gen.add_messages_domain(kDomain);
     gen.locale_cache_enabled(false);
     try {

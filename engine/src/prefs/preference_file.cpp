@@ -13,6 +13,17 @@ namespace {
 
 bool Exec(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
 
+std::string_view KeyOf(sqlite3_stmt* row) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, 0));
+    return text ? std::string_view(text, static_cast<std::size_t>(sqlite3_column_bytes(row, 0))) : std::string_view();
+}
+
+Value ValueOf(sqlite3_stmt* row) {
+    if (sqlite3_column_type(row, 1) == SQLITE_INTEGER) return static_cast<std::int64_t>(sqlite3_column_int64(row, 1));
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, 1));
+    return std::string(text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(row, 1)));
+}
+
 // Reads rows of `sql` into `out` until the end or the first row that cannot be read.
 bool ReadRows(sqlite3* db, const char* sql, Entries& out) {
     sqlite3_stmt* select = nullptr;
@@ -22,16 +33,8 @@ bool ReadRows(sqlite3* db, const char* sql, Entries& out) {
     }
     int rc;
     while ((rc = sqlite3_step(select)) == SQLITE_ROW) {
-        const auto* keyText = reinterpret_cast<const char*>(sqlite3_column_text(select, 0));
-        if (!keyText) continue;
-        std::string key(keyText, static_cast<std::size_t>(sqlite3_column_bytes(select, 0)));
-        if (sqlite3_column_type(select, 1) == SQLITE_INTEGER) {
-            out.insert_or_assign(std::move(key), static_cast<std::int64_t>(sqlite3_column_int64(select, 1)));
-        } else {
-            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select, 1));
-            out.insert_or_assign(std::move(key),
-                                 std::string(text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(select, 1))));
-        }
+        if (!sqlite3_column_text(select, 0)) continue;
+        out.insert_or_assign(std::string(KeyOf(select)), ValueOf(select));
     }
     sqlite3_finalize(select);
     return rc == SQLITE_DONE;
@@ -42,7 +45,66 @@ bool IsDamage(int rc) {
     return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
 }
 
+// A row of (key, value, checksum) whose checksum is there and does not match.
+bool FailsChecksum(sqlite3_stmt* row) {
+    return sqlite3_column_type(row, 2) != SQLITE_NULL &&
+           sqlite3_column_int64(row, 2) != Checksum(KeyOf(row), ValueOf(row));
+}
+
+bool Finds(sqlite3* db, const char* sql) {
+    sqlite3_stmt* query = nullptr;
+    const bool found =
+        sqlite3_prepare_v2(db, sql, -1, &query, nullptr) == SQLITE_OK && sqlite3_step(query) == SQLITE_ROW;
+    sqlite3_finalize(query);
+    return found;
+}
+
+bool HasChecksums(sqlite3* db) {
+    return Finds(db, "SELECT 1 FROM pragma_table_info('preferences') WHERE name = 'checksum'");
+}
+
+Health CheckEntries(sqlite3* db) {
+    // A fresh file has no table yet.
+    if (!Finds(db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'preferences'")) return Health::Sound;
+    sqlite3_stmt* rows = nullptr;
+    const char* select = HasChecksums(db) ? "SELECT key, value, checksum FROM preferences"
+                                          : "SELECT key, value, NULL FROM preferences";
+    if (sqlite3_prepare_v2(db, select, -1, &rows, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(rows);
+        // The table without the columns it was made with (its schema hit) is damaged as well.
+        const int rc = sqlite3_extended_errcode(db);
+        return IsDamage(rc) || (rc & 0xff) == SQLITE_ERROR ? Health::Damaged : Health::Unusable;
+    }
+    int rc;
+    bool failed = false;
+    while (!failed && (rc = sqlite3_step(rows)) == SQLITE_ROW) failed = FailsChecksum(rows);
+    sqlite3_finalize(rows);
+    if (failed) return Health::Damaged;
+    if (rc == SQLITE_DONE) return Health::Sound;
+    return IsDamage(rc) ? Health::Damaged : Health::Unusable;
+}
+
 }  // namespace
+
+std::int64_t Checksum(std::string_view key, const Value& value) {
+    // FNV-1a over the key, the value's kind and its bytes.
+    std::uint64_t hash = 14695981039346656037ull;
+    auto mix = [&hash](unsigned char byte) {
+        hash ^= byte;
+        hash *= 1099511628211ull;
+    };
+    for (const char c : key) mix(static_cast<unsigned char>(c));
+    mix(0);
+    if (const auto* text = std::get_if<std::string>(&value)) {
+        mix('t');
+        for (const char c : *text) mix(static_cast<unsigned char>(c));
+    } else {
+        mix('i');
+        const auto number = static_cast<std::uint64_t>(std::get<std::int64_t>(value));
+        for (int shift = 0; shift < 64; shift += 8) mix(static_cast<unsigned char>(number >> shift));
+    }
+    return static_cast<std::int64_t>(hash);
+}
 
 sqlite3* Open(const std::filesystem::path& file, int flags) {
     sqlite3* db = nullptr;
@@ -66,7 +128,7 @@ Health Check(sqlite3* db) {
         },
         &verdict, &message);
     sqlite3_free(message);
-    if (rc == SQLITE_OK) return verdict == "ok" ? Health::Sound : Health::Damaged;
+    if (rc == SQLITE_OK) return verdict == "ok" ? CheckEntries(db) : Health::Damaged;
     return IsDamage(sqlite3_extended_errcode(db)) || IsDamage(rc) ? Health::Damaged : Health::Unusable;
 }
 
@@ -90,7 +152,9 @@ bool Prepare(sqlite3* db, std::string& reason) {
     // In WAL mode a commit survives the process being killed; Flush() checkpoints to the disk.
     // The empty transaction proves that a write goes through (a full disk fails here).
     if (!Exec(db, "PRAGMA synchronous=NORMAL") ||
-        !Exec(db, "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID") ||
+        !Exec(db, "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY NOT NULL, value, checksum INTEGER) "
+                  "WITHOUT ROWID") ||
+        (!HasChecksums(db) && !Exec(db, "ALTER TABLE preferences ADD COLUMN checksum INTEGER")) ||
         !Exec(db, "BEGIN IMMEDIATE") || !Exec(db, "COMMIT")) {
         reason = sqlite3_errmsg(db);
         Exec(db, "ROLLBACK");
@@ -111,8 +175,10 @@ Entries Salvage(sqlite3* db) {
     // Lets a file shorter than its header says be read up to where it ends (nothing is written).
     Exec(db, "PRAGMA writable_schema=ON");
     sqlite3_stmt* from = nullptr;
-    if (sqlite3_prepare_v2(db, "SELECT key, value FROM preferences WHERE key >= ?1 ORDER BY key", -1, &from, nullptr) !=
-        SQLITE_OK) {
+    const char* select = HasChecksums(db)
+                             ? "SELECT key, value, checksum FROM preferences WHERE key >= ?1 ORDER BY key"
+                             : "SELECT key, value, NULL FROM preferences WHERE key >= ?1 ORDER BY key";
+    if (sqlite3_prepare_v2(db, select, -1, &from, nullptr) != SQLITE_OK) {
         sqlite3_finalize(from);
         return found;
     }
@@ -125,16 +191,9 @@ Entries Salvage(sqlite3* db) {
         int rc;
         while ((rc = sqlite3_step(from)) == SQLITE_ROW) {
             any = true;
-            const auto* keyText = reinterpret_cast<const char*>(sqlite3_column_text(from, 0));
-            if (!keyText) continue;
-            last.assign(keyText, static_cast<std::size_t>(sqlite3_column_bytes(from, 0)));
-            if (sqlite3_column_type(from, 1) == SQLITE_INTEGER) {
-                found.insert_or_assign(last, static_cast<std::int64_t>(sqlite3_column_int64(from, 1)));
-            } else {
-                const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(from, 1));
-                found.insert_or_assign(last, std::string(text ? text : "",
-                                                         static_cast<std::size_t>(sqlite3_column_bytes(from, 1))));
-            }
+            if (!sqlite3_column_text(from, 0)) continue;
+            last.assign(KeyOf(from));
+            if (!FailsChecksum(from)) found.insert_or_assign(last, ValueOf(from));
         }
         return rc == SQLITE_DONE;
     };
@@ -176,8 +235,8 @@ Entries Salvage(sqlite3* db) {
 bool WriteAll(sqlite3* db, const Entries& entries) {
     sqlite3_stmt* upsert = nullptr;
     if (!Exec(db, "BEGIN IMMEDIATE")) return false;
-    if (sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO preferences (key, value) VALUES (?1, ?2)", -1, &upsert,
-                           nullptr) != SQLITE_OK) {
+    if (sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO preferences (key, value, checksum) VALUES (?1, ?2, ?3)", -1,
+                           &upsert, nullptr) != SQLITE_OK) {
         sqlite3_finalize(upsert);
         Exec(db, "ROLLBACK");
         return false;
@@ -189,6 +248,7 @@ bool WriteAll(sqlite3* db, const Entries& entries) {
             sqlite3_bind_text(upsert, 2, text->data(), static_cast<int>(text->size()), SQLITE_STATIC);
         else
             sqlite3_bind_int64(upsert, 2, std::get<std::int64_t>(value));
+        sqlite3_bind_int64(upsert, 3, Checksum(key, value));
         ok = ok && sqlite3_step(upsert) == SQLITE_DONE;
         sqlite3_reset(upsert);
         sqlite3_clear_bindings(upsert);

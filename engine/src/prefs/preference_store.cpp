@@ -92,7 +92,7 @@ bool PreferenceStore::OpenWritable(const std::filesystem::path& path, Entries& l
 
     sqlite3_stmt* upsert = nullptr;
     sqlite3_stmt* remove = nullptr;
-    if (sqlite3_prepare_v3(db, "INSERT OR REPLACE INTO preferences (key, value) VALUES (?1, ?2)", -1,
+    if (sqlite3_prepare_v3(db, "INSERT OR REPLACE INTO preferences (key, value, checksum) VALUES (?1, ?2, ?3)", -1,
                            SQLITE_PREPARE_PERSISTENT, &upsert, nullptr) != SQLITE_OK ||
         sqlite3_prepare_v3(db, "DELETE FROM preferences WHERE key = ?1", -1, SQLITE_PREPARE_PERSISTENT, &remove,
                            nullptr) != SQLITE_OK) {
@@ -177,6 +177,7 @@ void PreferenceStore::Close() {
     readOnlyReason_.clear();
     state_ = StoreState::Memory;
     recovered_ = false;
+    unreadableEntry_ = false;
     troubleTold_ = false;
     entries_.clear();
     batchDepth_ = 0;
@@ -185,7 +186,7 @@ void PreferenceStore::Close() {
 }
 
 bool PreferenceStore::TakeTroubleNotice() {
-    if (troubleTold_ || (state_ != StoreState::ReadOnly && !recovered_)) return false;
+    if (troubleTold_ || (state_ != StoreState::ReadOnly && !damageFound())) return false;
     troubleTold_ = true;
     return true;
 }
@@ -227,6 +228,7 @@ void PreferenceStore::Write(std::string_view key, const Value& value) {
         sqlite3_bind_text(upsert_, 2, text->data(), static_cast<int>(text->size()), SQLITE_STATIC);
     else
         sqlite3_bind_int64(upsert_, 2, std::get<std::int64_t>(value));
+    sqlite3_bind_int64(upsert_, 3, file::Checksum(key, value));
     if (!Step(upsert_)) ReportWriteError(key);
 }
 

@@ -1,7 +1,8 @@
 // When a rewarded video offer (the fuel video, the free candy) was last watched, kept as
 // "dd.MM HH:mm:ss" (UTC, like the fuel clock). The text has no year: it is read as the latest such
 // moment not after now, so a video watched on 31 December still counts down on 1 January, and a
-// 29 February waits for a leap year.
+// 29 February waits for a leap year. A moment up to a day ahead of now is a clock set back, and
+// reads as now: the whole wait starts again rather than the video being offered at once.
 #pragma once
 
 #include "engine/core/clock.h"

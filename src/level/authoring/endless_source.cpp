@@ -9,6 +9,8 @@
 
 namespace {
 
+constexpr int kMostSpacing = 1'000'000;
+
 std::optional<float> Number(std::string_view word) {
     const auto v = ParseFloat(word);
     if (!v || !std::isfinite(*v)) return std::nullopt;
@@ -41,8 +43,10 @@ std::optional<GameNode::EndlessAIs> ParseEndlessAIs(std::string_view text, std::
             if (line.words.size() != 3) return fail(line, "step TO SPACING");
             const auto to = Number(line.words[1]), spacing = Number(line.words[2]);
             if (!to || !spacing) return fail(line, "bad number");
-            // A spacing below one unit would place enemies without end.
-            if (*spacing < 1) return fail(line, "the spacing must be at least 1");
+            // A spacing below one unit would place enemies without end; one past a million is
+            // beyond any run (and beyond the whole number it is kept as).
+            if (*spacing < 1 || *spacing > kMostSpacing)
+                return fail(line, fmt::format("the spacing must be at least 1 and at most {}", kMostSpacing));
             GameNode::EndlessAIMaxPerDistance m;
             m.Area = {0, *to};
             m.MaxCount = static_cast<int>(*spacing);

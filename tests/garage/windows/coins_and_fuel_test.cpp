@@ -85,8 +85,10 @@ TEST_F(CoinsAndFuelTest, TheVideoSlotCountsTenMinutesDownFromTheStoredTime) {
         {"15.06 10:00:00", 23, 0, 0, "VIDEO", true},
         // The stamp has no year: on the next morning's first minutes a late video of the day before counts.
         {"14.06 23:58:00", 0, 3, 0, "05:00", false},
-        // A stamp later than now is last year's: the video is offered.
-        {"15.06 10:30:00", 10, 0, 0, "VIDEO", true},
+        // A stamp later than now by up to a day is a clock set back: the whole wait again.
+        {"15.06 10:30:00", 10, 0, 0, "10:00", false},
+        // Later still it is last year's: the video is offered.
+        {"17.06 10:00:00", 10, 0, 0, "VIDEO", true},
         {"damaged", 10, 0, 0, "VIDEO", true},
         {"", 10, 0, 0, "VIDEO", true},
     };

@@ -1,7 +1,8 @@
 // The fuel video's ten-minute wait under every way the device's clock can move after a watched
 // video: back and forward by an hour, a day and a year, with the window open and opened again, and
 // a time-zone change. The offer never opens before ten minutes of the player's time have passed
-// since the video, and never waits longer than ten minutes.
+// since the video (unless the clock went back further than a day, which reads as last year's
+// video), and never waits longer than ten minutes.
 #include "engine/time_zone.h"
 #include "windows_fixture.h"
 
@@ -19,22 +20,26 @@ constexpr long long kDay = 24 * kHour;
 struct Move {
     const char* what;
     long long shift;
-    // The caption a frame after the move.
+    // The caption a frame after the move, with the window open all along and opened again.
     const char* caption;
+    const char* reopened;
 };
 
-// After a video watched at 10:00:00, the window open all along.
+// After a video watched at 10:00:00.
 const Move kMoves[] = {
-    {"back an hour", -kHour, "10:00"},
-    {"back a day", -kDay, "10:00"},
-    {"back a year", -365 * kDay, "10:00"},
-    {"forward five minutes", 300, "05:00"},
-    {"forward a second short of ten minutes", 599, "00:01"},
-    {"forward ten minutes", 600, "VIDEO"},
-    {"forward an hour", kHour, "VIDEO"},
-    {"forward a day", kDay, "VIDEO"},
-    // The stored time has no year: a move of exactly a year would read as the same moment.
-    {"forward a year and an hour", 365 * kDay + kHour, "VIDEO"},
+    // Opened again, a stamp ahead of the clock by up to a day reads as a clock set back.
+    {"back an hour", -kHour, "10:00", "10:00"},
+    {"back a day", -kDay, "10:00", "10:00"},
+    // Further back the stamp, which has no year, reads as last year's.
+    {"back two days", -2 * kDay, "10:00", "VIDEO"},
+    {"back a year", -365 * kDay, "10:00", "10:00"},
+    {"forward five minutes", 300, "05:00", "05:00"},
+    {"forward a second short of ten minutes", 599, "00:01", "00:01"},
+    {"forward ten minutes", 600, "VIDEO", "VIDEO"},
+    {"forward an hour", kHour, "VIDEO", "VIDEO"},
+    {"forward a day", kDay, "VIDEO", "VIDEO"},
+    // A move of exactly a year would read as the same moment.
+    {"forward a year and an hour", 365 * kDay + kHour, "VIDEO", "VIDEO"},
 };
 
 class VideoClock : public VideoClockTest {
@@ -74,11 +79,8 @@ TEST_F(VideoClock, WithTheWindowOpenAClockMovedBackWaitsTheWholeTenMinutesAgain)
     }
 }
 
-// Only forward moves: the stored time has no year, so after a clock set back it reads as last
-// year's (video_stamp.h).
-TEST_F(VideoClock, OpenedAgainAfterTheClockMovedForwardTheWaitIsCountedFromTheVideo) {
+TEST_F(VideoClock, OpenedAgainAfterTheClockMovedTheWaitIsReadFromTheStoredTime) {
     for (const Move& m : kMoves) {
-        if (m.shift < 0) continue;
         GetCoinsAndFuelView* view = Watch();
         ASSERT_NE(view, nullptr) << m.what;
         view->_closeBtn->Press();
@@ -88,7 +90,7 @@ TEST_F(VideoClock, OpenedAgainAfterTheClockMovedForwardTheWaitIsCountedFromTheVi
         view = OpenCoinsAndFuel();
         ASSERT_NE(view, nullptr) << m.what;
         Frames(1);
-        EXPECT_EQ(TextOf(view->videoCaption), m.caption) << m.what;
+        EXPECT_EQ(TextOf(view->videoCaption), m.reopened) << m.what;
         view->_closeBtn->Press();
         Frames(1);
     }

@@ -9,6 +9,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 
 struct sqlite3;
@@ -24,15 +25,23 @@ enum class Health {
     Unusable,  // the check could not run (no space, no access): nothing is known about the file
 };
 
+// The check kept beside each entry, over its key and value: SQLite checks its pages, not what
+// they hold, so a byte changed inside a key or a value would otherwise read as the player's data.
+std::int64_t Checksum(std::string_view key, const Value& value);
+
 // Null when the file cannot be opened with these flags.
 sqlite3* Open(const std::filesystem::path& file, int flags);
-// PRAGMA quick_check: every page and index is looked at, quickly.
+// PRAGMA quick_check: every page and index is looked at, quickly; then every entry against its
+// checksum (entries written before there were checksums have none and pass). A table that lost
+// one of its columns is damaged too.
 Health Check(sqlite3* db);
-// The write-ahead log and the table; false (with the reason) when the file cannot be written.
+// The write-ahead log and the table (a table from before checksums gains their column); false
+// (with the reason) when the file cannot be written.
 bool Prepare(sqlite3* db, std::string& reason);
 // Every entry; false when a row cannot be read.
 bool ReadAll(sqlite3* db, Entries& out);
-// What still reads of a damaged file: the rows before the first bad page from each end.
+// What still reads of a damaged file: the rows before the first bad page from each end, without
+// the ones that fail their checksum.
 Entries Salvage(sqlite3* db);
 // Writes every entry in one transaction.
 bool WriteAll(sqlite3* db, const Entries& entries);

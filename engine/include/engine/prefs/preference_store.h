@@ -60,7 +60,12 @@ public:
     // The last Open found the file damaged: it now lies at setAsidePath() (empty if it could not be moved).
     bool recovered() const { return recovered_; }
     const std::filesystem::path& setAsidePath() const { return setAside_; }
-    // True once per Open that went read-only or recovered a damaged file: the player is told once.
+    // A reader found an entry it cannot read (and kept its text aside): the file is damaged there,
+    // and the player is told as for a damaged file.
+    void NoteUnreadableEntry() { unreadableEntry_ = true; }
+    // The last Open found the file damaged, or a reader found an entry it cannot read since.
+    bool damageFound() const { return recovered_ || unreadableEntry_; }
+    // True once per Open that went read-only or found damage: the player is told once.
     bool TakeTroubleNotice();
 
     bool HasKey(std::string_view key) const;
@@ -111,6 +116,7 @@ private:
     std::string readOnlyReason_;
     StoreState state_ = StoreState::Memory;
     bool recovered_ = false;
+    bool unreadableEntry_ = false;
     bool troubleTold_ = false;
     int lockFd_ = -1;
     sqlite3* db_ = nullptr;
