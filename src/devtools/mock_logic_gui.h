@@ -1,0 +1,35 @@
+// Stands in for the race's HUD in the test scenes that drive a car: one line with the car's
+// health, the race's coins and its distance, and buttons that hurt or mend the car and add coins.
+#pragma once
+
+#include "engine/core/component.h"
+#include "engine/core/ref.h"
+
+class RaceLogic;
+class TestScenePanel;
+
+namespace engine {
+class Text;
+}
+
+class MockLogicGUI : public engine::Component {
+public:
+    static constexpr float kDamage = 25;
+    static constexpr int kCoins = 100;
+
+    engine::Ref<RaceLogic> race;
+    engine::Ref<engine::Text> readout;
+
+    // Puts its buttons on the panel and writes to the panel's read-out.
+    void AddTo(TestScenePanel& panel);
+    void Damage();
+    void Repair();
+    void AddCoins();
+
+    void Update() override;
+
+private:
+    int health_ = -1;
+    int coins_ = -1;
+    int distance_ = -1;
+};
