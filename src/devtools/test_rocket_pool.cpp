@@ -20,8 +20,8 @@
 
 namespace {
 
-// Bottom left of the view: the fan crosses the screen.
-constexpr engine::Vec3 kLauncher{-16, -8, 0};
+// Low at the left of the view, above the buttons: the fan crosses the screen.
+constexpr engine::Vec3 kLauncher{-14, -6, 0};
 
 }  // namespace
 

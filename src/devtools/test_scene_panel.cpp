@@ -2,6 +2,8 @@
 // 1108), the last row 300 units under the middle at its foot (21:9 leaves 311).
 #include "devtools/test_scene_panel.h"
 
+#include "devtools/event_button_example.h"
+#include "devtools/game_example.h"
 #include "devtools/scene_changer.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/button.h"
@@ -13,7 +15,6 @@
 #include "game/flow/string_extensions.h"
 #include "garage/windows/window_widgets.h"
 
-#include <memory>
 
 namespace {
 
@@ -38,28 +39,22 @@ TestScenePanel::TestScenePanel(std::string_view scene) {
 engine::Button* TestScenePanel::Button(std::string name, std::string_view caption, std::function<void()> press) {
     // Placed in Finish, when the number of rows is known.
     engine::Button* button = TextButton(root_, std::move(name), caption, 22, {}, kButton, buttons_.empty() ? kGo : kPaper);
-    button->onClick.Add(std::move(press));
+    if (press) button->onClick.Add(std::move(press));
     buttons_.push_back(button);
     return button;
 }
 
 engine::Button* TestScenePanel::Switch(std::string name, std::string_view caption, bool on,
                                        std::function<void(bool)> changed) {
-    auto state = std::make_shared<bool>(on);
-    const std::string base = std::string(caption) + ": ";
-    const std::string onText = base + StringExtensions::Localize("SWITCH_ON");
-    const std::string offText = base + StringExtensions::Localize("SWITCH_OFF");
-    engine::Button* button = Button(std::move(name), on ? onText : offText, [] {});
-    engine::Text* label = button->gameObject().GetComponentInChildren<engine::Text>();
-    button->onClick.Add([state, label, onText, offText, changed = std::move(changed)] {
-        *state = !*state;
-        if (label) label->SetText(*state ? onText : offText);
-        changed(*state);
-    });
+    engine::Button* button = Button(std::move(name), caption, nullptr);
+    auto* toggle = button->gameObject().AddComponent<EventButtonExample>();
+    toggle->Init(caption, on);
+    toggle->onChanged.Add(std::move(changed));
     return button;
 }
 
 void TestScenePanel::Finish() {
+    root_->AddComponent<GameExample>();
     auto* changer = root_->AddComponent<SceneChanger>();
     Button("Back", StringExtensions::Localize("BACK"), [changer] { changer->Back(); });
     Button("Next", StringExtensions::Localize("TEST_NEXT"), [changer] { changer->Next(); });

@@ -18,12 +18,14 @@ public:
     // A canvas "TestPanel" titled with the scene's name.
     explicit TestScenePanel(std::string_view scene);
 
+    // `press` may be empty: the button's own components answer it.
     engine::Button* Button(std::string name, std::string_view caption, std::function<void()> press);
     // Shows "caption: on" or "caption: off" and reports each change.
     engine::Button* Switch(std::string name, std::string_view caption, bool on, std::function<void(bool)> changed);
     // The line under the title that the scene keeps up to date.
     engine::Text& readout() { return *readout_; }
-    // Adds the scene changer's buttons, then hands the focus to the first button; Escape is back.
+    // Adds the scene changer's buttons and the test scenes' game manager, then hands the focus to
+    // the first button; Escape is back.
     void Finish();
 
 private:

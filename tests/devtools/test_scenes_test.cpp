@@ -127,6 +127,8 @@ TEST_F(TestScenesTest, EachSceneShowsWhatItIsFor) {
     };
     for (const Shows& c : cases) {
         SCOPED_TRACE(c.scene);
+        // The cheat panel's "Test levels" may come from a race that stands at its end, time stopped.
+        Game::OnStateChange(gameState::Finish);
         Open(c.scene);
         c.prepare();
         EXPECT_TRUE(WaitFor(c.done, c.frames)) << c.what;
