@@ -8,7 +8,6 @@
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
-#include "engine/ui/text.h"
 #include "game/flow/string_extensions.h"
 #include "race/race_scene_parts.h"
 #include "race/race_logic.h"
@@ -23,7 +22,11 @@ constexpr float kGroundEnd = 2000;
 
 }  // namespace
 
-void EnemySceneController::Start() { StartRoutine(Assemble()); }
+void EnemySceneController::Start() {
+    enemiesWord_ = StringExtensions::Localize("TEST_ENEMIES");
+    killsWord_ = StringExtensions::Localize("TEST_KILLS");
+    StartRoutine(Assemble());
+}
 
 engine::Routine EnemySceneController::Assemble() {
     test_world::FillPools();
@@ -66,10 +69,7 @@ void EnemySceneController::SetEnemies(bool on) {
 }
 
 void EnemySceneController::Update() {
-    if (!race || !readout || race->kills() == shownKills_) return;
-    shownKills_ = race->kills();
-    readout->SetText(StringExtensions::Localize("TEST_ENEMIES") + " " + std::to_string(row_.size()) + "   " +
-                     StringExtensions::Localize("TEST_KILLS") + " " + std::to_string(shownKills_));
+    if (race) readout.Write("{} {}   {} {}", enemiesWord_, row_.size(), killsWord_, race->kills());
 }
 
 namespace {
@@ -82,7 +82,7 @@ void Build(engine::Scene&) {
     controller->race = race;
 
     TestScenePanel panel(EnemySceneController::kSceneName);
-    controller->readout = &panel.readout();
+    controller->readout.Bind(&panel.readout());
     panel.Switch("Shooting", StringExtensions::Localize("TEST_SHOOTING"), true,
                  [controller](bool on) { controller->SetShooting(on); });
     panel.Switch("EnemiesSwitch", StringExtensions::Localize("TEST_ENEMIES"), true,

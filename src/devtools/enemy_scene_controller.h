@@ -2,9 +2,11 @@
 // the player's vehicle driving up to them. Their guns and the enemies themselves switch on and off.
 #pragma once
 
+#include "devtools/readout_line.h"
 #include "engine/core/component.h"
 #include "engine/core/routine.h"
 
+#include <string>
 #include <vector>
 
 class EnemyGun;
@@ -12,8 +14,7 @@ class RaceLogic;
 
 namespace engine {
 class GameObject;
-class Text;
-}  // namespace engine
+}
 
 class EnemySceneController : public engine::Component {
 public:
@@ -24,7 +25,7 @@ public:
     static constexpr float kFlightHeight = 6;
 
     RaceLogic* race = nullptr;
-    engine::Text* readout = nullptr;
+    ReadoutLine readout;
     bool shooting = true;
     bool enemies = true;
 
@@ -43,5 +44,5 @@ private:
 
     std::vector<engine::GameObject*> row_;
     std::vector<EnemyGun*> guns_;
-    int shownKills_ = -1;
+    std::string enemiesWord_, killsWord_;
 };

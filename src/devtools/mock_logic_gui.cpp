@@ -1,7 +1,6 @@
 #include "devtools/mock_logic_gui.h"
 
 #include "devtools/test_scene_panel.h"
-#include "engine/ui/text.h"
 #include "game/flow/string_extensions.h"
 #include "race/race_logic.h"
 #include "vehicle/barrel.h"
@@ -9,10 +8,12 @@
 #include "vehicle/car_controller.h"
 
 #include <cmath>
-#include <string>
 
 void MockLogicGUI::AddTo(TestScenePanel& panel) {
-    readout = &panel.readout();
+    readout_.Bind(&panel.readout());
+    health_ = StringExtensions::Localize("TEST_HEALTH");
+    coins_ = StringExtensions::Localize("TEST_COINS");
+    distance_ = StringExtensions::Localize("TEST_DISTANCE");
     panel.Button("Damage", StringExtensions::Localize("TEST_DAMAGE"), [this] { Damage(); });
     panel.Button("Repair", StringExtensions::Localize("TEST_REPAIR"), [this] { Repair(); });
     panel.Button("Coins", StringExtensions::Localize("TEST_ADD_COINS"), [this] { AddCoins(); });
@@ -37,17 +38,9 @@ void MockLogicGUI::AddCoins() {
 
 void MockLogicGUI::Update() {
     RaceLogic* r = race.Get();
-    engine::Text* text = readout.Get();
-    if (!r || !text) return;
+    if (!r) return;
     CarController* car = r->car.Get();
-    const int health = car ? static_cast<int>(std::lround(car->HealthModule()._Barrel().Value())) : 0;
-    const int distance = static_cast<int>(r->LevelDistance());
-    // Written only when a figure changes: the read-out costs nothing while nothing happens.
-    if (health == health_ && r->allCoins() == coins_ && distance == distance_) return;
-    health_ = health;
-    coins_ = r->allCoins();
-    distance_ = distance;
-    text->SetText(StringExtensions::Localize("TEST_HEALTH") + " " + std::to_string(health_) + "   " +
-                  StringExtensions::Localize("TEST_COINS") + " " + std::to_string(coins_) + "   " +
-                  StringExtensions::Localize("TEST_DISTANCE") + " " + std::to_string(distance_));
+    const long health = car ? std::lround(car->HealthModule()._Barrel().Value()) : 0;
+    readout_.Write("{} {}   {} {}   {} {}", health_, health, coins_, r->allCoins(), distance_,
+                   static_cast<int>(r->LevelDistance()));
 }

@@ -2,15 +2,14 @@
 // health, the race's coins and its distance, and buttons that hurt or mend the car and add coins.
 #pragma once
 
+#include "devtools/readout_line.h"
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 
+#include <string>
+
 class RaceLogic;
 class TestScenePanel;
-
-namespace engine {
-class Text;
-}
 
 class MockLogicGUI : public engine::Component {
 public:
@@ -18,7 +17,6 @@ public:
     static constexpr int kCoins = 100;
 
     engine::Ref<RaceLogic> race;
-    engine::Ref<engine::Text> readout;
 
     // Puts its buttons on the panel and writes to the panel's read-out.
     void AddTo(TestScenePanel& panel);
@@ -29,7 +27,6 @@ public:
     void Update() override;
 
 private:
-    int health_ = -1;
-    int coins_ = -1;
-    int distance_ = -1;
+    ReadoutLine readout_;
+    std::string health_, coins_, distance_;
 };

@@ -8,15 +8,15 @@
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
 #include "engine/render/camera.h"
-#include "engine/ui/text.h"
 #include "game/flow/string_extensions.h"
 #include "race/race_scene_parts.h"
 #include "level/level_generator.h"
 
-#include <string>
 
 void TestLevelGenerator::Start() {
-    shown_.fill(-1);
+    static constexpr std::array<const char*, kSpawners.size() + 1> kKeys{"TEST_PATTERNS", "TEST_GROUND", "TEST_DECOR",
+                                                                         "TEST_COLLECTIBLES", "TEST_ENEMIES"};
+    for (std::size_t i = 0; i < kKeys.size(); ++i) words_[i] = StringExtensions::Localize(kKeys[i]);
     if (!generator) return;
     {
         const test_timing::Stopwatch watch;
@@ -41,19 +41,10 @@ int TestLevelGenerator::InPlay(std::size_t spawner) const {
 }
 
 void TestLevelGenerator::Update() {
-    if (!generator || !readout) return;
-    std::array<int, kSpawners.size() + 1> now{};
-    now[0] = static_cast<int>(generator->levelPatterns.size());
-    for (std::size_t i = 0; i < kSpawners.size(); ++i) now[i + 1] = InPlay(i);
-    // Written only when a figure changes.
-    if (now == shown_) return;
-    shown_ = now;
-    static constexpr std::array<const char*, kSpawners.size() + 1> kKeys{"TEST_PATTERNS", "TEST_GROUND", "TEST_DECOR",
-                                                                         "TEST_COLLECTIBLES", "TEST_ENEMIES"};
-    std::string line;
-    for (std::size_t i = 0; i < now.size(); ++i)
-        line += (i ? "   " : "") + StringExtensions::Localize(kKeys[i]) + " " + std::to_string(now[i]);
-    readout->SetText(line);
+    if (!generator) return;
+    static_assert(kSpawners.size() == 4, "one figure a spawner");
+    readout.Write("{} {}   {} {}   {} {}   {} {}   {} {}", words_[0], generator->levelPatterns.size(), words_[1],
+                  InPlay(0), words_[2], InPlay(1), words_[3], InPlay(2), words_[4], InPlay(3));
 }
 
 namespace {
@@ -66,7 +57,7 @@ void Build(engine::Scene&) {
     controller->generator = test_world::CreateGenerator(camera, nullptr);
 
     TestScenePanel panel(TestLevelGenerator::kSceneName);
-    controller->readout = &panel.readout();
+    controller->readout.Bind(&panel.readout());
     panel.Button("Faster", StringExtensions::Localize("TEST_FASTER"), [travel] { travel->Faster(); });
     panel.Button("Slower", StringExtensions::Localize("TEST_SLOWER"), [travel] { travel->Slower(); });
     panel.Finish();

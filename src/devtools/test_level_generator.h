@@ -3,16 +3,17 @@
 // first pattern take, and shows the patterns placed and what the spawners hold in play.
 #pragma once
 
+#include "devtools/readout_line.h"
 #include "engine/core/component.h"
 
 #include <array>
+#include <string>
 
 class LevelGenerator;
 
 namespace engine {
 class GameObject;
-class Text;
-}  // namespace engine
+}
 
 class TestLevelGenerator : public engine::Component {
 public:
@@ -23,7 +24,7 @@ public:
     static constexpr std::array<const char*, 4> kSpawners{"_ground", "_decor", "_collectible", "_enemies"};
 
     LevelGenerator* generator = nullptr;
-    engine::Text* readout = nullptr;
+    ReadoutLine readout;
 
     // Objects in play under a spawner's node.
     int InPlay(std::size_t spawner) const;
@@ -35,5 +36,6 @@ public:
 
 private:
     std::array<engine::GameObject*, kSpawners.size()> spawners_{};
-    std::array<int, kSpawners.size() + 1> shown_{};
+    // The patterns' word, then each spawner's.
+    std::array<std::string, kSpawners.size() + 1> words_;
 };

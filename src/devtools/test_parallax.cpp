@@ -7,7 +7,6 @@
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
 #include "engine/render/camera.h"
-#include "engine/ui/text.h"
 #include "game/flow/run_options.h"
 #include "game/flow/string_extensions.h"
 #include "race/race_scene_parts.h"
@@ -24,7 +23,11 @@ constexpr float kGroundEnd = 8000;
 
 }  // namespace
 
-void TestParallax::Start() { Show(location); }
+void TestParallax::Start() {
+    locationWord_ = StringExtensions::Localize("TEST_LOCATION");
+    speedWord_ = StringExtensions::Localize("TEST_SPEED");
+    Show(location);
+}
 
 void TestParallax::Show(int which) {
     if (parallax_) engine::Destroy(&parallax_->gameObject());
@@ -33,13 +36,7 @@ void TestParallax::Show(int which) {
 }
 
 void TestParallax::Update() {
-    if (!readout || !travel) return;
-    const int speed = static_cast<int>(std::lround(travel->speed));
-    if (speed == shownSpeed_ && location == shownLocation_) return;
-    shownSpeed_ = speed;
-    shownLocation_ = location;
-    readout->SetText(StringExtensions::Localize("TEST_LOCATION") + " " + std::to_string(location) + "   " +
-                     StringExtensions::Localize("TEST_SPEED") + " " + std::to_string(speed));
+    if (travel) readout.Write("{} {}   {} {}", locationWord_, location, speedWord_, std::lround(travel->speed));
 }
 
 namespace {
@@ -53,7 +50,7 @@ void Build(engine::Scene&) {
     controller->location = RunOptions::current().location;
 
     TestScenePanel panel(TestParallax::kSceneName);
-    controller->readout = &panel.readout();
+    controller->readout.Bind(&panel.readout());
     for (int location = 1; location <= kLocationCount; ++location)
         panel.Button("Location" + std::to_string(location),
                      StringExtensions::Localize("TEST_LOCATION") + " " + std::to_string(location),

@@ -3,15 +3,17 @@
 // the view stays covered however far the camera goes.
 #pragma once
 
+#include "devtools/readout_line.h"
 #include "engine/core/component.h"
+
+#include <string>
 
 class CameraTravel;
 class ParallaxSystem;
 
 namespace engine {
 class Camera;
-class Text;
-}  // namespace engine
+}
 
 class TestParallax : public engine::Component {
 public:
@@ -19,7 +21,7 @@ public:
 
     engine::Camera* camera = nullptr;
     CameraTravel* travel = nullptr;
-    engine::Text* readout = nullptr;
+    ReadoutLine readout;
     int location = 1;
 
     ParallaxSystem* parallax() const { return parallax_; }
@@ -33,6 +35,5 @@ public:
 
 private:
     ParallaxSystem* parallax_ = nullptr;
-    int shownSpeed_ = -1;
-    int shownLocation_ = -1;
+    std::string locationWord_, speedWord_;
 };

@@ -3,7 +3,6 @@
 #include "combat/projectile_templates.h"
 #include "combat/shared/item_base.h"
 #include "combat/shared/pool.h"
-#include "combat/shared/rockets_pool.h"
 #include "devtools/test_scene_panel.h"
 #include "devtools/test_timing.h"
 #include "devtools/test_world.h"
@@ -11,12 +10,10 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_manager.h"
-#include "engine/ui/text.h"
 #include "game/flow/string_extensions.h"
 #include "race/race_scene_parts.h"
 
 #include <algorithm>
-#include <string>
 
 namespace {
 
@@ -26,6 +23,8 @@ constexpr engine::Vec3 kLauncher{-14, -6, 0};
 }  // namespace
 
 void TestRocketPool::Start() {
+    shotsWord_ = StringExtensions::Localize("TEST_SHOTS");
+    rocketsWord_ = StringExtensions::Localize("TEST_ROCKETS");
     // The rockets' blasts are the pool's effects.
     Pool::Init();
     RocketsPool::instance().Init(kFlyTime, 0, kSpeed, 0, 0, 0, kRocketTemplate, kStorage);
@@ -54,9 +53,9 @@ void TestRocketPool::Shoot() {
 }
 
 void TestRocketPool::Remember(const IItemBase* rocket) {
-    const auto end = seen_ + used_;
-    if (std::find(seen_, end, rocket) != end || used_ == kMaxRockets) return;
-    seen_[used_++] = rocket;
+    const auto end = seen_.begin() + used_;
+    if (std::find(seen_.begin(), end, rocket) != end || used_ == static_cast<int>(seen_.size())) return;
+    seen_[static_cast<std::size_t>(used_++)] = rocket;
 }
 
 void TestRocketPool::LogCost() {
@@ -76,11 +75,7 @@ void TestRocketPool::Update() {
         untilLog_ = 1;
         LogCost();
     }
-    if (!readout || shots_ == shown_) return;
-    shown_ = shots_;
-    readout->SetText(StringExtensions::Localize("TEST_SHOTS") + " " + std::to_string(shots_) + "   " +
-                     StringExtensions::Localize("TEST_ROCKETS") + " " + std::to_string(used_) + " / " +
-                     std::to_string(RocketsPool::kStorageSize));
+    readout.Write("{} {}   {} {} / {}", shotsWord_, shots_, rocketsWord_, used_, RocketsPool::kStorageSize);
 }
 
 namespace {
@@ -90,7 +85,7 @@ void Build(engine::Scene&) {
     auto* controller = engine::GameObject::Create("TestRocketPool")->AddComponent<TestRocketPool>();
 
     TestScenePanel panel(TestRocketPool::kSceneName);
-    controller->readout = &panel.readout();
+    controller->readout.Bind(&panel.readout());
     panel.Button("Shoot", StringExtensions::Localize("TEST_FIRE"), [controller] { controller->Shoot(); });
     panel.Switch("Automatic", StringExtensions::Localize("TEST_AUTOMATIC"), true,
                  [controller](bool on) { controller->automatic = on; });

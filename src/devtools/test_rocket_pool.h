@@ -4,15 +4,15 @@
 // same few: every rocket comes back to the pool when its flight ends.
 #pragma once
 
+#include "devtools/readout_line.h"
+#include "combat/shared/rockets_pool.h"
 #include "engine/core/component.h"
 
+#include <array>
+#include <string>
 #include <string_view>
 
 class IItemBase;
-
-namespace engine {
-class Text;
-}
 
 class TestRocketPool : public engine::Component {
 public:
@@ -26,7 +26,7 @@ public:
     static constexpr float kHighAngle = 75;
     static constexpr float kSweep = 7;
 
-    engine::Text* readout = nullptr;
+    ReadoutLine readout;
     bool automatic = true;
 
     int shots() const { return shots_; }
@@ -48,11 +48,10 @@ private:
     float sweep_ = kSweep;
     int shots_ = 0;
     int used_ = 0;
-    int shown_ = -1;
+    std::string shotsWord_, rocketsWord_;
     // Shots and their cost since the last log line.
     int timedShots_ = 0;
     double timedMs_ = 0;
     float untilLog_ = 1;
-    static constexpr int kMaxRockets = 64;
-    const IItemBase* seen_[kMaxRockets]{};
+    std::array<const IItemBase*, RocketsPool::kStorageSize> seen_{};
 };

@@ -9,7 +9,6 @@
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
 #include "engine/render/camera.h"
-#include "engine/ui/text.h"
 #include "game/flow/string_extensions.h"
 #include "race/race_scene_parts.h"
 
@@ -20,6 +19,10 @@ constexpr float kGroundEnd = 10000;
 }  // namespace
 
 void TestScraps::Start() {
+    thrownWord_ = StringExtensions::Localize("TEST_THROWN");
+    flyingWord_ = StringExtensions::Localize("TEST_FLYING");
+    freeWord_ = StringExtensions::Localize("TEST_FREE");
+    madeWord_ = StringExtensions::Localize("TEST_MADE");
     PoolScrapsDynamic::Init(test_world::kScraps);
     const PoolScrapsDynamic& pool = PoolScrapsDynamic::instance();
     for (const auto& [name, scrap] : pool.scrapDict) names_.push_back(name);
@@ -41,17 +44,11 @@ void TestScraps::Update() {
         Burst();
     }
     const PoolScrapsDynamic* pool = PoolScrapsDynamic::current();
-    if (!pool || !readout) return;
-    const int flying = static_cast<int>(pool->activeScraps.size());
-    // Written only when a figure changes.
-    if (thrown_ == shownThrown_ && flying == shownFlying_) return;
-    shownThrown_ = thrown_;
-    shownFlying_ = flying;
-    const int free = static_cast<int>(pool->stackScraps.size());
-    readout->SetText(StringExtensions::Localize("TEST_THROWN") + " " + std::to_string(thrown_) + "   " +
-                     StringExtensions::Localize("TEST_FLYING") + " " + std::to_string(flying) + "   " +
-                     StringExtensions::Localize("TEST_FREE") + " " + std::to_string(free) + "   " +
-                     StringExtensions::Localize("TEST_MADE") + " " + std::to_string(flying + free));
+    if (!pool) return;
+    const std::size_t flying = pool->activeScraps.size();
+    const std::size_t free = pool->stackScraps.size();
+    readout.Write("{} {}   {} {}   {} {}   {} {}", thrownWord_, thrown_, flyingWord_, flying, freeWord_, free, madeWord_,
+                  flying + free);
 }
 
 namespace {
@@ -63,7 +60,7 @@ void Build(engine::Scene&) {
     auto* controller = engine::GameObject::Create("TestScraps")->AddComponent<TestScraps>();
 
     TestScenePanel panel(TestScraps::kSceneName);
-    controller->readout = &panel.readout();
+    controller->readout.Bind(&panel.readout());
     panel.Button("Burst", StringExtensions::Localize("TEST_BURST"), [controller] { controller->Burst(); });
     panel.Switch("Automatic", StringExtensions::Localize("TEST_AUTOMATIC"), true,
                  [controller](bool on) { controller->automatic = on; });

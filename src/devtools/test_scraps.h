@@ -3,14 +3,11 @@
 // logged; the read-out shows the pieces thrown, flying, free and made, so that their reuse shows.
 #pragma once
 
+#include "devtools/readout_line.h"
 #include "engine/core/component.h"
 
 #include <string>
 #include <vector>
-
-namespace engine {
-class Text;
-}
 
 class TestScraps : public engine::Component {
 public:
@@ -20,7 +17,7 @@ public:
     static constexpr float kAhead = 8;
     static constexpr float kHeight = 3;
 
-    engine::Text* readout = nullptr;
+    ReadoutLine readout;
     bool automatic = true;
 
     int thrown() const { return thrown_; }
@@ -35,6 +32,5 @@ private:
     std::vector<std::string> names_;
     float untilBurst_ = 0;
     int thrown_ = 0;
-    int shownThrown_ = -1;
-    int shownFlying_ = -1;
+    std::string thrownWord_, flyingWord_, freeWord_, madeWord_;
 };
