@@ -9,8 +9,8 @@
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
 #include "game/flow/string_extensions.h"
-#include "race/race_scene_parts.h"
 #include "race/race_logic.h"
+#include "race/race_scene_parts.h"
 
 #include <algorithm>
 #include <string>
@@ -77,7 +77,7 @@ namespace {
 void Build(engine::Scene&) {
     CreateRaceCamera();
     test_world::FlatGround(-60, kGroundEnd);
-    RaceLogic* race = test_world::CreateRace();
+    RaceLogic* race = test_world::CreateRace(EnemySceneController::kSceneName);
     auto* controller = engine::GameObject::Create("EnemySceneController")->AddComponent<EnemySceneController>();
     controller->race = race;
 

@@ -9,8 +9,8 @@
 #include "engine/core/scene_manager.h"
 #include "engine/render/camera.h"
 #include "game/flow/string_extensions.h"
-#include "race/race_scene_parts.h"
 #include "level/level_generator.h"
+#include "race/race_scene_parts.h"
 
 
 void TestLevelGenerator::Start() {

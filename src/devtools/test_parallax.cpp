@@ -9,9 +9,9 @@
 #include "engine/render/camera.h"
 #include "game/flow/run_options.h"
 #include "game/flow/string_extensions.h"
-#include "race/race_scene_parts.h"
 #include "level/parallax_locations.h"
 #include "level/parallax_system.h"
+#include "race/race_scene_parts.h"
 
 #include <cmath>
 #include <string>

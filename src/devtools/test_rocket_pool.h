@@ -4,8 +4,8 @@
 // same few: every rocket comes back to the pool when its flight ends.
 #pragma once
 
-#include "devtools/readout_line.h"
 #include "combat/shared/rockets_pool.h"
+#include "devtools/readout_line.h"
 #include "engine/core/component.h"
 
 #include <array>

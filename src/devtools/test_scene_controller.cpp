@@ -11,10 +11,10 @@
 #include "game/flow/game_state.h"
 #include "game/flow/run_options.h"
 #include "game/flow/string_extensions.h"
-#include "race/race_scene_parts.h"
 #include "level/level_generator.h"
 #include "level/parallax_system.h"
 #include "race/race_logic.h"
+#include "race/race_scene_parts.h"
 #include "vehicle/car_controller.h"
 
 void TestSceneController::Start() { StartRoutine(Assemble()); }
@@ -49,7 +49,7 @@ namespace {
 
 void Build(engine::Scene&) {
     engine::Camera* camera = CreateRaceCamera();
-    RaceLogic* race = test_world::CreateRace();
+    RaceLogic* race = test_world::CreateRace(TestSceneController::kSceneName);
     auto* controller = engine::GameObject::Create("TestSceneController")->AddComponent<TestSceneController>();
     controller->race = race;
     controller->generator = test_world::CreateGenerator(camera, race);

@@ -15,7 +15,6 @@
 #include "game/flow/string_extensions.h"
 #include "garage/windows/window_widgets.h"
 
-
 namespace {
 
 using engine::Vec2;

@@ -9,10 +9,6 @@ Stopwatch::Stopwatch() : start_(engine::Engine::Get().clock().RealTime()) {}
 
 double Stopwatch::Milliseconds() const { return (engine::Engine::Get().clock().RealTime() - start_) * 1000.0; }
 
-double Stopwatch::Log(std::string_view what) const {
-    const double ms = Milliseconds();
-    engine::Log::Info("{}: {:.3f} ms", what, ms);
-    return ms;
-}
+void Stopwatch::Log(std::string_view what) const { engine::Log::Info("{}: {:.3f} ms", what, Milliseconds()); }
 
 }  // namespace test_timing

@@ -11,8 +11,8 @@ public:
     Stopwatch();
     // Milliseconds since it was made.
     double Milliseconds() const;
-    // Logs the milliseconds since it was made and returns them.
-    double Log(std::string_view what) const;
+    // Logs the milliseconds since it was made.
+    void Log(std::string_view what) const;
 
 private:
     double start_;

@@ -6,6 +6,7 @@
 #include "combat/shared/shadow_pool.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/core/scene_manager.h"
 #include "engine/terrain/hill_segment.h"
 #include "game/flow/run_options.h"
 #include "level/ground_generator.h"
@@ -22,9 +23,10 @@ constexpr float kSegmentLength = 60;
 
 }  // namespace
 
-RaceLogic* CreateRace() {
+RaceLogic* CreateRace(const char* scene) {
     auto* race = engine::GameObject::Create("RaceLogic")->AddComponent<RaceLogic>();
     race->SetEnabled(false);
+    race->restart = [scene] { engine::Engine::Get().scenes().LoadScene(scene); };
     return race;
 }
 

@@ -16,8 +16,8 @@ namespace test_world {
 inline constexpr int kShadows = 100;
 inline constexpr int kScraps = 50;
 
-// Idle until RaceLogic::Init, as in the race scene.
-RaceLogic* CreateRace();
+// Idle until RaceLogic::Init, as in the race scene; once its race has ended it starts `scene` again.
+RaceLogic* CreateRace(const char* scene);
 // The race's level generator (CreateRaceLevel) in the colours of the run's location.
 LevelGenerator* CreateGenerator(engine::Camera* camera, RaceLogic* race);
 // Ground from `fromX` to `toX` at height 0, in the race location's colours.

@@ -187,6 +187,21 @@ TEST_F(TestScenesTest, TheMockButtonsHurtAndMendTheCarAndAddCoins) {
     EXPECT_GE(RaceLogic::instance()->allCoins(), coins + 100);
 }
 
+TEST_F(TestScenesTest, AScenesRaceThatEndsStartsTheSceneAgainNotARealRace) {
+    for (std::string_view scene : {TestSceneController::kSceneName, EnemySceneController::kSceneName}) {
+        SCOPED_TRACE(scene);
+        Open(scene);
+        ASSERT_TRUE(WaitFor([&] { return CarOut(); }));
+        loads.clear();
+        PlayerController* driver = RaceLogic::instance()->player.Get();
+        driver->HealthModule()._Barrel().Value(-1);
+        driver->HealthChanged();
+        EXPECT_TRUE(WaitFor([&] { return Loaded(std::string(scene)) && Active(scene); }, 900));
+        EXPECT_FALSE(Loaded("Trip"));
+        EXPECT_TRUE(WaitFor([&] { return CarOut(); })) << "the race runs again, its time too";
+    }
+}
+
 TEST_F(TestScenesTest, TheListOpensEverySceneTheKeysReachItsButtonsAndEscapeGoesBack) {
     for (std::string_view scene : test_levels::kTestScenes) {
         SCOPED_TRACE(scene);
