@@ -53,5 +53,6 @@ private:
     int timedShots_ = 0;
     double timedMs_ = 0;
     float untilLog_ = 1;
-    std::array<const IItemBase*, RocketsPool::kStorageSize> seen_{};
+    // Room for more than the storage holds, so that a pool that made new rockets would show it.
+    std::array<const IItemBase*, 2 * RocketsPool::kStorageSize> seen_{};
 };
