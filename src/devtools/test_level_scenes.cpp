@@ -2,6 +2,12 @@
 // 554) and 300 up and down (21:9 leaves 311).
 #include "devtools/test_level_scenes.h"
 
+#include "devtools/enemy_scene_controller.h"
+#include "devtools/test_level_generator.h"
+#include "devtools/test_parallax.h"
+#include "devtools/test_rocket_pool.h"
+#include "devtools/test_scene_controller.h"
+#include "devtools/test_scraps.h"
 #include "devtools/trip_options.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
@@ -108,6 +114,12 @@ void Register() {
     engine::SceneManager& scenes = engine::Engine::Get().scenes();
     scenes.RegisterScene(std::string(kSelectScene), BuildSelect);
     scenes.RegisterScene(std::string(kCustomTripScene), BuildCustomTrip);
+    TestSceneController::Register();
+    EnemySceneController::Register();
+    TestLevelGenerator::Register();
+    TestScraps::Register();
+    TestRocketPool::Register();
+    TestParallax::Register();
 }
 
 }  // namespace test_levels

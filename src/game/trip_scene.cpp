@@ -1,6 +1,5 @@
 #include "game/trip_scene.h"
 
-#include "combat/enemy_templates.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/render/camera.h"
@@ -12,13 +11,11 @@
 #include "game/entrance.h"
 #include "game/flow/run_options.h"
 #include "game/flow/string_extensions.h"
-#include "level/enemy_holder.h"
 #include "level/level_generator.h"
-#include "level/node_spawner_factory.h"
-#include "level/pattern_library.h"
 #include "race/fly_through_pilot.h"
 #include "race/gui_logic.h"
 #include "race/race_logic.h"
+#include "race/race_scene_parts.h"
 #include "race/race_tutorial.h"
 #include "ui/palette.h"
 #include "ui/tween_rotation.h"
@@ -28,20 +25,7 @@ namespace {
 using engine::Color;
 using engine::GameObject;
 
-constexpr Color kSky{0.66f, 0.85f, 0.88f, 1};
 constexpr Color kSand{0.98f, 0.85f, 0.60f, 1};
-// Half the view's height: hills, the vehicle and what lies ahead fit in it.
-constexpr float kViewSize = 11;
-
-engine::Camera* CreateRaceCamera() {
-    GameObject* object = GameObject::Create("Main Camera");
-    object->SetTag("MainCamera");
-    object->transform().SetPosition({0, 0, -10});
-    auto* camera = object->AddComponent<engine::Camera>();
-    camera->orthographicSize = kViewSize;
-    camera->backgroundColor = kSky;
-    return camera;
-}
 
 GameObject* CreateLoadingOverlay() {
     engine::Canvas* canvas = engine::CreateCanvas("Preloader", {1280, 720}, 100);
@@ -65,16 +49,7 @@ void BuildTrip(engine::Scene&) {
     GameObject::Create("GUILogic")->AddComponent<GUILogic>();
     CreateRaceTutorial();
 
-    GameObject* level = GameObject::Create("LevelGenerator");
-    auto* generator = level->AddComponent<LevelGenerator>();
-    auto* factory = level->AddComponent<NodeSpawnerFactory>();
-    factory->race = race;
-    auto* holder = GameObject::Create("Enemies")->AddComponent<EnemyHolder>();
-    holder->Fill(EnemyTemplateNames(), BossTemplateNames());
-    generator->followCamera = camera;
-    generator->spawnerFactory = factory;
-    generator->enemyHolder = holder;
-    PatternLibrary::Read(engine::Engine::Get().assets()).ApplyTo(*generator);
+    LevelGenerator* generator = CreateRaceLevel(camera, race);
 
     const RunOptions& options = RunOptions::current();
     if (options.headless || options.autoplay || !options.screenshot.empty())

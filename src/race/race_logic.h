@@ -73,6 +73,8 @@ public:
     std::function<void()> onFire = [] {};
     std::function<void()> offFire = [] {};
     std::function<void()> onJump = [] {};
+    // How a race without a HUD starts again once it has ended; unset, the race scene is loaded again.
+    std::function<void()> restart;
     // The counters saved while a revive paid with a booster runs.
     int enemyKilledCoinsMe = 0, collectedCoinsMe = 0, distanceCoinsMe = 0, allCoinsMe = 0;
 

@@ -153,5 +153,8 @@ void RaceLogic::ShowEndGame() {
 // Without a HUD there is no result window: the race simply starts again.
 engine::Routine RaceLogic::RestartAfterDeath() {
     co_await engine::WaitRealSeconds{kEndDelay};
-    Game::LoadLevel(IsEndless() ? GameScene::TripEndless : GameScene::Trip);
+    if (restart)
+        restart();
+    else
+        Game::LoadLevel(IsEndless() ? GameScene::TripEndless : GameScene::Trip);
 }

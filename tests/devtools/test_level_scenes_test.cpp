@@ -35,11 +35,8 @@ TEST_F(TestLevelScenesTest, TheCustomTripHandsItsSwitchesToTheNextRace) {
     EXPECT_EQ(EntranceSettings::GetLevelType(), GameScene::Trip);
 }
 
-TEST_F(TestLevelScenesTest, TheListLeadsToTheCustomTripAndBackToTheMenuAndSkipsWhatIsNotBuilt) {
+TEST_F(TestLevelScenesTest, TheListLeadsToTheCustomTripAndBackToTheMenu) {
     Open(test_levels::kSelectScene);
-    Press("TestParallax");
-    Frames(2);
-    EXPECT_TRUE(log_.Contains(engine::LogLevel::Warning, "No scene \"TestParallax\" in this build"));
     Press("CustomTrip");
     EXPECT_TRUE(WaitFor([&] { return Loaded(std::string(test_levels::kCustomTripScene)); }));
     Open(test_levels::kSelectScene);

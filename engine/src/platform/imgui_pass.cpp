@@ -31,7 +31,9 @@ ImGuiPass::ImGuiPass(SDL_Renderer* renderer, SDL_Window* window, const std::file
     // Nothing of the developer windows' layout is kept between runs.
     io.IniFilename = nullptr;
     io.LogFilename = nullptr;
-    io.ConfigFlags |= ImGuiConfigFlags_NavEnableKeyboard | ImGuiConfigFlags_NavEnableGamepad;
+    // Keys reach the windows through the window's backend only; an offscreen picture has none, and
+    // keyboard navigation without the backend's key map stops ImGui on an assertion.
+    if (window_) io.ConfigFlags |= ImGuiConfigFlags_NavEnableKeyboard | ImGuiConfigFlags_NavEnableGamepad;
     ImGui::StyleColorsDark();
     ImGui::GetStyle().FrameRounding = 4;
     std::error_code error;
