@@ -7,8 +7,6 @@
 
 #include <box2d/b2_world_callbacks.h>
 
-class b2Contact;
-
 #include <cstdint>
 #include <vector>
 
