@@ -36,15 +36,16 @@ std::shared_ptr<AudioAction> AudioAction::InvokeAction() {
             break;
         case PlayType::InTurn:
             if (sequence_) player.StopRoutine(sequence_);
-            sequence_ = player.StartRoutine(RunInTurn(self, clips));
+            sequence_ = player.StartRoutine(RunInTurn(self));
             break;
     }
     return self;
 }
 
-engine::Routine AudioAction::RunInTurn(std::shared_ptr<AudioAction> self, std::vector<AudioActionClip> entries) {
+engine::Routine AudioAction::RunInTurn(std::shared_ptr<AudioAction> self) {
     AudioManager& player = AudioManager::instance();
-    for (const auto& entry : entries) {
+    for (std::size_t i = 0; i < self->clips.size(); ++i) {
+        const AudioActionClip& entry = self->clips[i];
         engine::AudioSource* source = player.Play(entry.clip, entry.volume, entry.loop);
         if (!source) continue;
         const PlayedSource played = Played(source);
@@ -81,7 +82,8 @@ std::shared_ptr<AudioAction> AudioAction::Clone() const {
 void AudioAction::CopyFrom(const AudioAction& entry) {
     isBackground = entry.isBackground;
     playType = entry.playType;
-    clips = entry.clips;
+    // A handle played again for the same action keeps its list as it is.
+    if (clips != entry.clips) clips = entry.clips;
     sources.clear();
     sequence_ = {};
 }

@@ -42,7 +42,9 @@ public:
     bool sequenceRunning() const;
 
 private:
-    static engine::Routine RunInTurn(std::shared_ptr<AudioAction> self, std::vector<AudioActionClip> entries);
+    // Plays `self->clips` one after another; they stay as they are while it runs, since the
+    // routine's hold on the handle keeps it from being reused.
+    static engine::Routine RunInTurn(std::shared_ptr<AudioAction> self);
 
     engine::RoutineId sequence_;
 };

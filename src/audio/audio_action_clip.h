@@ -9,4 +9,5 @@ struct AudioActionClip {
     std::shared_ptr<engine::SoundClip> clip;
     bool loop = false;
     float volume = 1;
+    bool operator==(const AudioActionClip&) const = default;
 };

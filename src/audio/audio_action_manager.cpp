@@ -85,11 +85,19 @@ const AudioAction* AudioActionManager::Find(Audio::Action action) const {
 std::shared_ptr<AudioAction> AudioActionManager::Handle(Audio::Action action) {
     const AudioAction* entry = Find(action);
     if (!entry) return nullptr;
+    // A free handle that last played this action first: it holds the clips already.
+    std::shared_ptr<AudioAction>* free = nullptr;
     for (auto& handle : handles_) {
-        if (handle.use_count() == 1) {
-            handle->CopyFrom(*entry);
-            return handle;
+        if (handle.use_count() != 1) continue;
+        if (handle->clips == entry->clips) {
+            free = &handle;
+            break;
         }
+        if (!free) free = &handle;
+    }
+    if (free) {
+        (*free)->CopyFrom(*entry);
+        return *free;
     }
     if (handles_.size() >= kReusableHandles) return entry->Clone();
     handles_.push_back(entry->Clone());

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <type_traits>
 
 namespace engine {
 
@@ -76,8 +77,16 @@ void Engine::Shutdown() {
     routines_.Clear();
 }
 
+namespace {
+
+constexpr std::size_t kHookCount = 3;
+
+}  // namespace
+
 void Engine::RegisterComponent(Component* c) {
+    static_assert(std::extent_v<decltype(hooks_)> == kHookCount && kHookCount == static_cast<std::size_t>(Component::Hook::Count));
     c->engineSlot_ = components_.size();
+    c->order_ = nextOrder_++;
     components_.push_back(c);
     if (buildDepth_ > 0)
         pendingActivation_.push_back(c);
@@ -90,6 +99,7 @@ void Engine::UnregisterComponent(Component* c) {
         components_[c->engineSlot_] = nullptr;
         ++freeComponentSlots_;
     }
+    LeaveHooks(c);
     std::replace(pendingStart_.begin(), pendingStart_.end(), c, static_cast<Component*>(nullptr));
     std::replace(pendingActivation_.begin(), pendingActivation_.end(), c, static_cast<Component*>(nullptr));
 }
@@ -106,6 +116,7 @@ void Engine::ActivateComponent(Component* c) {
     }
     if (c->enabled_ && !c->live_) {
         c->live_ = true;
+        if (c->started_) JoinHooks(c);
         c->OnEnable();
         if (!c->started_) pendingStart_.push_back(c);
     }
@@ -114,6 +125,7 @@ void Engine::ActivateComponent(Component* c) {
 void Engine::DeactivateComponent(Component* c) {
     if (!c->live_) return;
     c->live_ = false;
+    LeaveHooks(c);
     c->OnDisable();
 }
 
@@ -134,19 +146,67 @@ void Engine::RunPendingStarts() {
         Component* c = pendingStart_[i];
         if (!c || c->started_ || !c->live_) continue;
         c->started_ = true;
+        JoinHooks(c);
         c->Start();
     }
     pendingStart_.clear();
 }
 
-template <typename Fn>
-void Engine::ForEachLive(Fn&& fn) {
-    // Components added during the pass wait for the next one.
-    const std::size_t count = components_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* c = components_[i];
-        if (c && c->live_ && c->started_ && !c->destroyPending_) fn(c);
+namespace {
+
+// The first entry of the list at or after a registration order.
+template <typename Items>
+auto HookPlace(Items& items, std::uint64_t order) {
+    return std::lower_bound(items.begin(), items.end(), order, [](const auto& e, std::uint64_t o) { return e.order < o; });
+}
+
+}  // namespace
+
+void Engine::JoinHooks(Component* c) {
+    for (std::size_t h = 0; h < kHookCount; ++h) {
+        if (c->emptyHooks_ & Component::HookBit(static_cast<Component::Hook>(h))) continue;
+        HookList& list = hooks_[h];
+        auto it = HookPlace(list.items, c->order_);
+        if (it != list.items.end() && it->order == c->order_) {
+            if (!it->component) --list.free;
+            it->component = c;
+            continue;
+        }
+        const auto place = static_cast<std::size_t>(it - list.items.begin());
+        list.items.insert(it, {c->order_, c});
+        if (passHook_ == h && place <= passIndex_) ++passIndex_;
     }
+}
+
+void Engine::LeaveHooks(Component* c) {
+    for (HookList& list : hooks_) {
+        auto it = HookPlace(list.items, c->order_);
+        if (it != list.items.end() && it->component == c) {
+            it->component = nullptr;
+            ++list.free;
+        }
+    }
+}
+
+template <typename Call>
+void Engine::RunHook(std::size_t hook, Call call) {
+    const std::uint8_t bit = Component::HookBit(static_cast<Component::Hook>(hook));
+    std::vector<HookEntry>& items = hooks_[hook].items;
+    // Components registered during the pass wait for the next one; those that become live
+    // during it are met if their place is still ahead, as the pass goes in registration order.
+    const std::uint64_t limit = nextOrder_;
+    passHook_ = hook;
+    for (passIndex_ = 0; passIndex_ < items.size() && items[passIndex_].order < limit; ++passIndex_) {
+        Component* c = items[passIndex_].component;
+        if (!c || !c->live_ || !c->started_ || c->destroyPending_) continue;
+        call(c);
+        // Still in its place means still live; the flag means the call was the empty default.
+        if (items[passIndex_].component == c && (c->emptyHooks_ & bit)) {
+            items[passIndex_].component = nullptr;
+            ++hooks_[hook].free;
+        }
+    }
+    passHook_ = kHookCount;
 }
 
 void Engine::RunFrame() {
@@ -179,7 +239,7 @@ void Engine::RunFrame() {
         ++steps;
         time_.inFixedStep = true;
         time_.deltaTime = time_.fixedDeltaTime;
-        ForEachLive([](Component* c) { c->FixedUpdate(); });
+        RunHook(static_cast<std::size_t>(Component::Hook::FixedUpdate), [](Component* c) { c->FixedUpdate(); });
         for (EngineSystem* s : systems_) s->FixedStep(time_.fixedDeltaTime);
         time_.deltaTime = frameDelta;
         time_.inFixedStep = false;
@@ -188,9 +248,9 @@ void Engine::RunFrame() {
     if (steps == kMaxStepsPerFrame) fixedAccumulator_ = 0;
 
     RunPendingStarts();
-    ForEachLive([](Component* c) { c->Update(); });
+    RunHook(static_cast<std::size_t>(Component::Hook::Update), [](Component* c) { c->Update(); });
     routines_.StepFrame();
-    ForEachLive([](Component* c) { c->LateUpdate(); });
+    RunHook(static_cast<std::size_t>(Component::Hook::LateUpdate), [](Component* c) { c->LateUpdate(); });
     for (EngineSystem* s : systems_) s->Render();
 
     routines_.StepEndOfFrame();
@@ -240,6 +300,7 @@ void Engine::DestroyComponentNow(Component* c) {
     c->destroyPending_ = true;
     if (c->live_) {
         c->live_ = false;
+        LeaveHooks(c);
         c->OnDisable();
     }
     if (c->awoken_) c->OnDestroy();
@@ -259,6 +320,7 @@ void Engine::DestroyNow(GameObject* object) {
             c->destroyPending_ = true;
             if (c->live_) {
                 c->live_ = false;
+                LeaveHooks(c);
                 c->OnDisable();
             }
             routines_.StopAll(c);
@@ -284,6 +346,11 @@ void Engine::DestroyNow(GameObject* object) {
 }
 
 void Engine::CompactComponents() {
+    for (HookList& list : hooks_) {
+        if (list.free < 64 && list.free * 4 < list.items.size()) continue;
+        std::erase_if(list.items, [](const HookEntry& e) { return !e.component; });
+        list.free = 0;
+    }
     if (freeComponentSlots_ < 64 && freeComponentSlots_ * 4 < components_.size()) return;
     std::size_t out = 0;
     for (std::size_t i = 0; i < components_.size(); ++i) {

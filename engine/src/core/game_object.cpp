@@ -125,6 +125,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     if (!owned) return;
     if (parent_) parent_->HierarchyChanged();
     parent_ = parent;
+    transform_.Changed();
     Scene* newScene = parent ? parent->scene_ : scene_;
     if (parent)
         parent->children_.push_back(std::move(owned));

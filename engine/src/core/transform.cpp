@@ -9,37 +9,41 @@ Transform* Transform::parent() const {
     return p ? &p->transform() : nullptr;
 }
 
-Vec3 Transform::position() const {
+void Transform::MarkDirty() {
+    dirty_ = true;
+    for (std::size_t i = 0; i < owner_.childCount(); ++i) owner_.child(i)->transform().Changed();
+}
+
+void Transform::Refresh() const {
     const Transform* p = parent();
-    if (!p) return localPosition_;
-    Vec2 xy = p->TransformPoint(localPosition_.xy());
-    return {xy, p->position().z + localPosition_.z};
+    if (!p) {
+        worldPosition_ = localPosition_;
+        worldRotation_ = localRotation_;
+        worldScale_ = localScale_;
+    } else {
+        const Vec2 xy = p->TransformPoint(localPosition_.xy());
+        worldPosition_ = {xy, p->position().z + localPosition_.z};
+        worldRotation_ = p->rotation() + localRotation_;
+        const Vec2 ps = p->lossyScale();
+        worldScale_ = {ps.x * localScale_.x, ps.y * localScale_.y};
+    }
+    dirty_ = false;
 }
 
 void Transform::SetPosition(Vec3 world) {
     const Transform* p = parent();
     if (!p) {
         localPosition_ = world;
-        return;
+    } else {
+        localPosition_ = {p->InverseTransformPoint(world.xy()), world.z - p->position().z};
     }
-    localPosition_ = {p->InverseTransformPoint(world.xy()), world.z - p->position().z};
-}
-
-float Transform::rotation() const {
-    const Transform* p = parent();
-    return p ? p->rotation() + localRotation_ : localRotation_;
+    Changed();
 }
 
 void Transform::SetRotation(float degrees) {
     const Transform* p = parent();
     localRotation_ = p ? degrees - p->rotation() : degrees;
-}
-
-Vec2 Transform::lossyScale() const {
-    const Transform* p = parent();
-    if (!p) return localScale_;
-    Vec2 ps = p->lossyScale();
-    return {ps.x * localScale_.x, ps.y * localScale_.y};
+    Changed();
 }
 
 Vec2 Transform::TransformPoint(Vec2 local) const {

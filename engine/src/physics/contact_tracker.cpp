@@ -40,6 +40,17 @@ Vec2 VelocityOf(const Collider2D* c) {
     return body ? body->velocity() : Vec2{};
 }
 
+// The shorter of the two bodies' contact lists (walked in step, so it costs only the shorter).
+const b2Body* ShorterContactList(const b2Body* a, const b2Body* b) {
+    const b2ContactEdge* ea = a->GetContactList();
+    const b2ContactEdge* eb = b->GetContactList();
+    while (ea && eb) {
+        ea = ea->next;
+        eb = eb->next;
+    }
+    return ea ? b : a;
+}
+
 }  // namespace
 
 ContactTracker::Pair* ContactTracker::Find(std::uint64_t idA, std::uint64_t idB, bool trigger) {
@@ -54,6 +65,10 @@ void ContactTracker::BeginContact(b2Contact* contact) {
     if (a->instanceId() > b->instanceId()) std::swap(a, b);
     const bool trigger = contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor();
     if (Pair* p = Find(a->instanceId(), b->instanceId(), trigger)) {
+        if (p->exact && p->touching < Pair::kKept)
+            p->contacts[p->touching] = contact;
+        else
+            p->exact = false;
         ++p->touching;
         return;
     }
@@ -63,6 +78,7 @@ void ContactTracker::BeginContact(b2Contact* contact) {
     p.a = a;
     p.b = b;
     p.touching = 1;
+    p.contacts[0] = contact;
     p.trigger = trigger;
     pairs_.push_back(p);
 }
@@ -75,7 +91,15 @@ void ContactTracker::EndContact(b2Contact* contact) {
     // Missing when the collider's contacts were already ended with its shapes.
     Pair* p = Find(a->instanceId(), b->instanceId(), trigger);
     if (!p || p->touching == 0) return;
-    if (--p->touching == 0) p->lost = true;
+    if (p->exact) {
+        b2Contact** end = p->contacts + p->touching;
+        b2Contact** kept = std::find(p->contacts, end, contact);
+        if (kept != end) std::copy(kept + 1, end, kept);
+    }
+    if (--p->touching == 0) {
+        p->lost = true;
+        p->exact = true;
+    }
 }
 
 bool ContactTracker::Asleep(const Collider2D* a, const Collider2D* b) {
@@ -86,13 +110,11 @@ bool ContactTracker::Asleep(const Collider2D* a, const Collider2D* b) {
     return !awake(a) && !awake(b);
 }
 
-void ContactTracker::FillContacts(Collider2D* self, Collider2D* other, Collision2D& out) const {
+void ContactTracker::FillContacts(const Pair& pair, Collider2D* self, Collider2D* other, Collision2D& out) const {
     out.contactCount = 0;
     const b2Body* body = self->hostBody();
     if (!body) return;
-    for (const b2ContactEdge* edge = body->GetContactList(); edge; edge = edge->next) {
-        const b2Contact* contact = edge->contact;
-        if (!contact->IsTouching()) continue;
+    auto add = [&](const b2Contact* contact) {
         const Collider2D* ca = ColliderOf(contact->GetFixtureA());
         const Collider2D* cb = ColliderOf(contact->GetFixtureB());
         float sign;
@@ -101,7 +123,7 @@ void ContactTracker::FillContacts(Collider2D* self, Collider2D* other, Collision
         else if (ca == other && cb == self)
             sign = 1.0f;
         else
-            continue;
+            return;
         b2WorldManifold world;
         contact->GetWorldManifold(&world);
         const b2Manifold* manifold = contact->GetManifold();
@@ -113,10 +135,19 @@ void ContactTracker::FillContacts(Collider2D* self, Collider2D* other, Collision
             point.normalImpulse = manifold->points[i].normalImpulse;
             point.tangentImpulse = manifold->points[i].tangentImpulse;
         }
+    };
+    if (pair.exact && pair.touching == 1) {
+        add(pair.contacts[0]);
+        return;
     }
+    // Several contacts go in the order of the bodies' contact lists (newest first), which is the
+    // same in both lists.
+    if (const b2Body* otherBody = other->hostBody()) body = ShorterContactList(body, otherBody);
+    for (const b2ContactEdge* edge = body->GetContactList(); edge; edge = edge->next)
+        if (edge->contact->IsTouching()) add(edge->contact);
 }
 
-void ContactTracker::Report(Collider2D* a, Collider2D* b, bool trigger, Phase phase) {
+void ContactTracker::Report(Collider2D* a, Collider2D* b, bool trigger, Phase phase, const Pair* pair) {
     if (trigger) {
         auto send = [phase](Collider2D* self, Collider2D* other) {
             Deliver(self, [&](Component& c) {
@@ -138,7 +169,7 @@ void ContactTracker::Report(Collider2D* a, Collider2D* b, bool trigger, Phase ph
     forA.rigidbody = b->attachedRigidbody();
     forA.otherRigidbody = a->attachedRigidbody();
     forA.relativeVelocity = VelocityOf(b) - VelocityOf(a);
-    if (phase != Phase::Exit) FillContacts(a, b, forA);
+    if (pair) FillContacts(*pair, a, b, forA);
     forB.collider = a;
     forB.otherCollider = b;
     forB.rigidbody = forA.otherRigidbody;
@@ -186,9 +217,9 @@ void ContactTracker::Dispatch() {
         }
         if (!pairs_[i].reported) {
             pairs_[i].reported = true;
-            Report(a, b, trigger, Phase::Enter);
+            Report(a, b, trigger, Phase::Enter, &pairs_[i]);
         } else if (!Asleep(a, b)) {
-            Report(a, b, trigger, Phase::Stay);
+            Report(a, b, trigger, Phase::Stay, &pairs_[i]);
         }
     }
     if (--dispatching_ == 0) std::erase_if(pairs_, [](const Pair& p) { return p.dead; });

@@ -87,9 +87,11 @@ Camera* RenderWorld::mainCamera() const {
     return cameras_.empty() ? nullptr : cameras_.front();
 }
 
-void RenderWorld::CanvasesTopMostFirst(std::vector<Canvas*>& out) const {
-    out = canvases_;
-    std::sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) { return DrawsBefore(b, a); });
+const std::vector<Canvas*>& RenderWorld::CanvasesTopMostFirst() const {
+    // Kept between calls so that its room is reused.
+    topMostFirst_ = canvases_;
+    std::sort(topMostFirst_.begin(), topMostFirst_.end(), [](const Canvas* a, const Canvas* b) { return DrawsBefore(b, a); });
+    return topMostFirst_;
 }
 
 }  // namespace engine

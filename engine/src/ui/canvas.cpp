@@ -95,7 +95,7 @@ void Canvas::Emit(RenderContext& context) {
         ui.alpha = state.alpha;
         context.list.SetClip(state.clip);
         for (const auto& component : node.components()) {
-            auto* g = dynamic_cast<Graphic*>(component.get());
+            auto* g = KindCast<Graphic>(component.get());
             if (g && g->isActiveAndEnabled()) g->Populate(ui, toPixels, r);
         }
         if (&node == marked) DrawFocusMark(ui, toPixels, r, events->focusMark);
@@ -116,7 +116,7 @@ Graphic* Canvas::Raycast(Vec2 pixel) const {
                                    pixel.x > state.clip.x + state.clip.width || pixel.y > state.clip.y + state.clip.height))
             return;
         for (const auto& component : node.components()) {
-            auto* g = dynamic_cast<Graphic*>(component.get());
+            auto* g = KindCast<Graphic>(component.get());
             if (!g || !g->raycastTarget || !g->isActiveAndEnabled()) continue;
             if (r.Contains(toPixels.Inverse().Apply(pixel))) top = g;
         }

@@ -15,10 +15,13 @@ namespace {
 template <typename Fn>
 void Send(GameObject* target, Fn&& fn) {
     if (!target || !target->activeInHierarchy()) return;
-    std::vector<PointerHandler*> handlers;
-    for (const auto& c : target->components())
-        if (auto* h = dynamic_cast<PointerHandler*>(c.get()); h && c->isActiveAndEnabled()) handlers.push_back(h);
-    for (PointerHandler* h : handlers) fn(*h);
+    // By index up to the count at the start: a handler may add components, which wait for the next
+    // event (components go only at the end of the frame).
+    const std::size_t count = target->components().size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = target->components()[i].get();
+        if (auto* h = dynamic_cast<PointerHandler*>(c); h && c->isActiveAndEnabled()) fn(*h);
+    }
 }
 
 }  // namespace
@@ -59,9 +62,7 @@ void EventSystem::OnDisable() {
 Graphic* EventSystem::RaycastScreen(Vec2 screen) {
     const float h = static_cast<float>(Engine::Get().application().screenHeight);
     const Vec2 pixel{screen.x, h - screen.y};
-    std::vector<Canvas*> canvases;
-    Engine::Get().render().CanvasesTopMostFirst(canvases);
-    for (Canvas* c : canvases)
+    for (Canvas* c : Engine::Get().render().CanvasesTopMostFirst())
         if (Graphic* g = c->Raycast(pixel)) return g;
     return nullptr;
 }
@@ -100,6 +101,9 @@ void EventSystem::Update() {
             Pointer& p = PointerFor(t.fingerId);
             p.seen = true;
             if (t.phase == TouchPhase::Began && !p.down) p.position = t.position;
+            // A finger resting where it was changes nothing.
+            if (t.phase == TouchPhase::Stationary && p.down && t.position.x == p.position.x && t.position.y == p.position.y)
+                continue;
             Process(p, t.position, t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled);
         }
     } else {
@@ -108,7 +112,10 @@ void EventSystem::Update() {
         // A click quicker than a frame still presses and releases.
         if (input.GetMouseButtonDown(0) && !input.GetMouseButton(0) && !mouse.down)
             Process(mouse, input.mousePosition(), true);
-        Process(mouse, input.mousePosition(), input.GetMouseButton(0));
+        // The ray cast walks every interface object: only for a mouse that moved or pressed.
+        const Vec2 at = input.mousePosition();
+        if (at.x != mouse.position.x || at.y != mouse.position.y || input.GetMouseButton(0) != mouse.down)
+            Process(mouse, at, input.GetMouseButton(0));
     }
     // A finger that vanished without an end (focus loss) lets go where it was.
     for (Pointer& p : pointers_)

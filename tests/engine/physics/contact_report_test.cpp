@@ -103,3 +103,34 @@ TEST_F(PhysicsTest, DisablingAColliderEndsItsContactsOnce) {
     EXPECT_EQ(heard, (std::vector<std::string>{"exit box"}));
     EXPECT_LT(box->transform().position().y, -1.0f) << "with no collider it falls through";
 }
+
+namespace {
+
+// Keeps the last stay report its object heard.
+class LastStay : public engine::Component {
+public:
+    void OnCollisionStay2D(const engine::Collision2D& c) override { last = c; }
+    engine::Collision2D last;
+};
+
+}  // namespace
+
+TEST_F(PhysicsTest, EachBodyOnOneGroundHearsItsOwnContactPoints) {
+    // One ground under a row of boxes; the box at x = 0 rests across two of its segments.
+    Ground({{-20, 0}, {0, 0}, {20, 0}});
+    const float xs[] = {-12, -8, -4, 0, 4, 8, 12};
+    std::vector<LastStay*> heard;
+    for (float x : xs) heard.push_back(Box({x, 0.6f}, {2, 1})->AddComponent<LastStay>());
+    Seconds(1.5);
+    for (std::size_t i = 0; i < heard.size(); ++i) {
+        const engine::Collision2D& c = heard[i]->last;
+        ASSERT_GE(c.contactCount, 2) << "box at " << xs[i] << " rests on two corners";
+        for (int k = 0; k < c.contactCount; ++k) {
+            EXPECT_NEAR(c.contacts[k].point.y, 0, 0.05f) << "box at " << xs[i];
+            EXPECT_GE(c.contacts[k].point.x, xs[i] - 1.05f) << "box at " << xs[i] << " heard another box's contact";
+            EXPECT_LE(c.contacts[k].point.x, xs[i] + 1.05f) << "box at " << xs[i] << " heard another box's contact";
+            EXPECT_NEAR(c.contacts[k].normal.y, 1, 1e-3f) << "the normal points from the ground to the box";
+        }
+    }
+    EXPECT_GE(heard[3]->last.contactCount, 3) << "the middle box touches both segments, two contacts";
+}

@@ -117,8 +117,21 @@ private:
     void DestroyComponentNow(Component* c);
     void CompactComponents();
 
-    template <typename Fn>
-    void ForEachLive(Fn&& fn);
+    // The live, started components whose class may do something in one per-frame call, in the
+    // order they were registered. An entry stays (its component null) while its component is
+    // not live, so that coming back costs no shift; the nulls go at the end of the frame.
+    struct HookEntry {
+        std::uint64_t order;
+        Component* component;
+    };
+    struct HookList {
+        std::vector<HookEntry> items;
+        std::size_t free = 0;
+    };
+    template <typename Call>
+    void RunHook(std::size_t hook, Call call);
+    void JoinHooks(Component* c);   // it became live and started
+    void LeaveHooks(Component* c);  // it is no longer live
 
     static inline Engine* current_ = nullptr;
 
@@ -144,6 +157,12 @@ private:
 
     std::vector<Component*> components_;  // null where destroyed; compacted at the end of the frame
     std::size_t freeComponentSlots_ = 0;
+    HookList hooks_[3];  // by Component::Hook
+    std::uint64_t nextOrder_ = 1;
+    // The list a pass is running and the pass's place in it: an entry made before that place
+    // moves the place on.
+    std::size_t passHook_ = 3;
+    std::size_t passIndex_ = 0;
     std::vector<Component*> pendingStart_;
     std::vector<Component*> pendingActivation_;
     // Handles: a queued object may be freed with its scene before the queue is processed.

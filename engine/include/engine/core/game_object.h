@@ -70,8 +70,13 @@ public:
 
     template <typename T>
     T* GetComponent() const {
-        for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyPending_) return t;
+        for (auto& c : components_) {
+            if constexpr (KindTagged<T>) {
+                if (T* t = KindCast<T>(c.get()); t && !c->destroyPending_) return t;
+            } else {
+                if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyPending_) return t;
+            }
+        }
         return nullptr;
     }
     template <typename T>

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 
@@ -43,6 +44,11 @@ public:
         RoutineWait wait;
         Routines* scheduler = nullptr;
         Component* host = nullptr;
+
+        // Frames of ended routines are kept for the next ones, so that starting a routine
+        // allocates nothing once the game has run a while.
+        static void* operator new(std::size_t size);
+        static void operator delete(void* frame, std::size_t size) noexcept;
 
         Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }

@@ -35,6 +35,11 @@ private:
         Collider2D* a = nullptr;
         Collider2D* b = nullptr;
         int touching = 0;       // Box2D contacts touching now
+        // The touching contacts themselves while there are few of them (`exact`), so a report
+        // reads them instead of walking every contact of a body.
+        static constexpr int kKept = 4;
+        b2Contact* contacts[kKept] = {};
+        bool exact = true;
         bool trigger = false;   // part of the key: a collision and a trigger are two pairs
         bool reported = false;  // the enter report went out
         bool lost = false;      // touching fell to zero since the last report
@@ -43,8 +48,9 @@ private:
     enum class Phase { Enter, Stay, Exit };
 
     Pair* Find(std::uint64_t idA, std::uint64_t idB, bool trigger);
-    void Report(Collider2D* a, Collider2D* b, bool trigger, Phase phase);
-    void FillContacts(Collider2D* self, Collider2D* other, Collision2D& out) const;
+    // `pair` is null for an exit, which carries no contact points.
+    void Report(Collider2D* a, Collider2D* b, bool trigger, Phase phase, const Pair* pair = nullptr);
+    void FillContacts(const Pair& pair, Collider2D* self, Collider2D* other, Collision2D& out) const;
     static bool Asleep(const Collider2D* a, const Collider2D* b);
 
     PhysicsWorld& world_;

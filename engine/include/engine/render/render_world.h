@@ -65,8 +65,8 @@ public:
 
     void AddCanvas(Canvas* canvas) { canvases_.push_back(canvas); }
     void RemoveCanvas(Canvas* canvas) { std::erase(canvases_, canvas); }
-    // Enabled canvases, top-most first.
-    void CanvasesTopMostFirst(std::vector<Canvas*>& out) const;
+    // Enabled canvases, top-most first; good until the next call.
+    const std::vector<Canvas*>& CanvasesTopMostFirst() const;
 
     // Loads a collection's atlas into the backend now rather than at the first frame that draws
     // it; nothing without a backend.
@@ -81,6 +81,7 @@ private:
     std::vector<Renderer*> sorted_;
     std::vector<Camera*> cameras_;
     std::vector<Canvas*> canvases_;
+    mutable std::vector<Canvas*> topMostFirst_;
     DrawList frame_;
     // What is on screen, kept only while idle; compared with each new frame.
     struct Shown {

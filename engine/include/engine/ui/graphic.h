@@ -24,6 +24,10 @@ struct UiContext {
 
 class Graphic : public Component, public ColorTarget {
 public:
+    static constexpr ComponentKind kKind = ComponentKind::Graphic;
+    using KindClass = Graphic;
+    Graphic() : Component(kKind) {}
+
     Color color() const override { return color_; }
     void SetColor(Color c) override { color_ = c; }
     // A buttons's state colour, multiplied with the colour.
@@ -47,12 +51,21 @@ private:
 // Fades and gates a whole subtree: alpha multiplies every graphic below.
 class CanvasGroup : public Component {
 public:
+    static constexpr ComponentKind kKind = ComponentKind::CanvasGroup;
+    using KindClass = CanvasGroup;
+    CanvasGroup() : Component(kKind) {}
+
     float alpha = 1.0f;
     bool interactable = true;
     bool blocksRaycasts = true;
 };
 
 // Children draw and take pointers only inside this object's rectangle.
-class RectMask : public Component {};
+class RectMask : public Component {
+public:
+    static constexpr ComponentKind kKind = ComponentKind::RectMask;
+    using KindClass = RectMask;
+    RectMask() : Component(kKind) {}
+};
 
 }  // namespace engine

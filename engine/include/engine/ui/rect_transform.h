@@ -14,6 +14,10 @@ class Canvas;
 
 class RectTransform : public Component {
 public:
+    static constexpr ComponentKind kKind = ComponentKind::RectTransform;
+    using KindClass = RectTransform;
+    RectTransform() : Component(kKind) {}
+
     Vec2 anchorMin{0.5f, 0.5f};
     Vec2 anchorMax{0.5f, 0.5f};
     Vec2 pivot{0.5f, 0.5f};
