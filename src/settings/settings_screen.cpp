@@ -103,17 +103,17 @@ void Build(SettingsScreen& screen, GameObject* root) {
     engine::RectOf(veil->gameObject()).Stretch();
     GameObject* holder = engine::CreateRect(root, "Main");
     engine::RectOf(*holder).Stretch();
-    GameObject* window = &CreatePanel(holder, "Window", "panel", kCentre, {}, {1060, 610}, 1)->gameObject();
+    GameObject* window = &CreatePanel(holder, "Window", "panel", kCentre, {}, {1060, 590}, 1)->gameObject();
 
     engine::Text* title = Fitted(CreateLabel(window, "Caption", StringExtensions::Localize("SETTINGS"), 46, {0.5f, 1},
                                              {0, -52}, {640, 60}), 24);
     screen.localized.emplace_back(title, "SETTINGS");
     screen.closeBtn = Round(window, "Close", "icon_close", {1, 1}, {-52, -52}, 84);
 
-    // Left column: label at -470..-230, control at -210..+0.
-    constexpr float kLabelX = -350, kControlX = -110, kRightLabelX = 130, kRightControlX = 370;
-    constexpr Vec2 kLabelBox{240, 48}, kValue{220, 62};
-    const float rows[] = {170, 95, 20, -55, -130};
+    // Left column: label at -470..-250, control at -245..+5; right: 40..260, then 270..490.
+    constexpr float kLabelX = -360, kControlX = -120, kRightLabelX = 150, kRightControlX = 380;
+    constexpr Vec2 kLabelBox{220, 48}, kValue{220, 62};
+    const float rows[] = {165, 95, 25, -45, -115};
     Caption(screen, window, "MUSIC VOLUME", {kLabelX, rows[0]}, kLabelBox, 30);
     screen.musicSlider = VolumeSlider(window, "MusicVolume", {kControlX, rows[0]});
     Caption(screen, window, "EFFECTS VOLUME", {kLabelX, rows[1]}, kLabelBox, 30);
@@ -125,12 +125,12 @@ void Build(SettingsScreen& screen, GameObject* root) {
     Caption(screen, window, "FRAME CAP", {kLabelX, rows[4]}, kLabelBox, 30);
     screen.frameCapBtn = ValueButton(window, "FrameCap", {kControlX, rows[4]}, kValue, screen.frameCapText);
 
-    Caption(screen, window, "LANGUAGE", {kRightLabelX, rows[0]}, kLabelBox, 30);
+    Caption(screen, window, "LANGUAGE SETTING", {kRightLabelX, rows[0]}, kLabelBox, 30);
     screen.languageBtn = ValueButton(window, "Language", {kRightControlX, rows[0]}, kValue, screen.languageText);
     Caption(screen, window, "TOUCH BUTTONS", {kRightLabelX, rows[1]}, kLabelBox, 30);
     screen.touchBtn = ValueButton(window, "TouchButtons", {kRightControlX, rows[1]}, kValue, screen.touchText);
     engine::Text* controlsLabel = nullptr;
-    screen.controlsBtn = ValueButton(window, "Controls", {250, rows[3] + 35}, {460, 84}, controlsLabel, kDenim);
+    screen.controlsBtn = ValueButton(window, "Controls", {265, rows[3] + 35}, {450, 84}, controlsLabel, kDenim);
     controlsLabel->SetColor(engine::Color::White());
     controlsLabel->SetText(StringExtensions::Localize("CONTROLS"));
     screen.localized.emplace_back(controlsLabel, "CONTROLS");
@@ -138,7 +138,7 @@ void Build(SettingsScreen& screen, GameObject* root) {
     // The folders: long paths shrink to their line.
     for (std::size_t i = 0; i < screen.paths.size(); ++i) {
         screen.paths[i] = Fitted(CreateLabel(window, "Path" + std::to_string(i), "", 22, kCentre,
-                                             {0, -200 - 34 * static_cast<float>(i)}, {960, 30},
+                                             {0, -175 - 32 * static_cast<float>(i)}, {960, 30},
                                              engine::TextAnchor::MiddleLeft), 10);
     }
 
@@ -289,9 +289,9 @@ void BuildControls(SettingsScreen& screen, GameObject* root) {
             row.slots[s] = ValueButton(window, name, {xs[s], y}, {180, 54}, row.labels[s]);
         }
     }
-    panel->message = Fitted(CreateLabel(window, "Message", "", 26, kCentre, {0, -200}, {900, 40}), 12);
+    panel->message = Fitted(CreateLabel(window, "Message", "", 26, kCentre, {0, -196}, {900, 40}), 12);
     engine::Text* defaults = nullptr;
-    panel->defaultsBtn = ValueButton(window, "Defaults", {0, -252}, {320, 64}, defaults, kDenim);
+    panel->defaultsBtn = ValueButton(window, "Defaults", {0, -256}, {320, 60}, defaults, kDenim);
     defaults->SetColor(engine::Color::White());
     defaults->SetText(StringExtensions::Localize("DEFAULTS"));
     screen.localized.emplace_back(defaults, "DEFAULTS");
@@ -306,6 +306,7 @@ void BuildControls(SettingsScreen& screen, GameObject* root) {
 }
 
 void BuildScene(engine::Scene&) {
+    StringExtensions::UseChosenLanguage();
     CreateScreenCamera(kSand);
     CreateDesertBackdrop(engine::CreateCanvas("Backdrop"));
     SettingsScreen::Open();

@@ -24,7 +24,7 @@ constexpr Named kKeyCaptions[] = {
     {Key::Backquote, "`", false}, {Key::Backspace, "Backspace", false}, {Key::Delete, "Del", false},
 };
 
-constexpr std::array<const char*, kControlActions> kActionKeys{"JUMP", "FIRE", "PAUSE", "BACK", "LEAVE CAR", "ENTER CAR"};
+constexpr std::array<const char*, kControlActions> kActionKeys{"JUMP", "FIRE", "PAUSE ACTION", "BACK", "LEAVE CAR", "ENTER CAR"};
 
 }  // namespace
 
