@@ -185,46 +185,34 @@ void SettingsScreen::Wire() {
     DesktopConfig& config = DesktopConfig::instance();
     musicSlider->SetValue(config.settings().musicVolume, false);
     effectsSlider->SetValue(config.settings().effectsVolume, false);
-    musicSlider->onValueChanged.Add([](float v) {
-        DesktopSettings s = DesktopConfig::instance().settings();
-        s.musicVolume = v;
-        DesktopConfig::instance().SetSettings(s);
-    });
-    effectsSlider->onValueChanged.Add([](float v) {
-        DesktopSettings s = DesktopConfig::instance().settings();
-        s.effectsVolume = v;
-        DesktopConfig::instance().SetSettings(s);
-    });
+    musicSlider->onValueChanged.Add([this](float v) { Change([v](DesktopSettings& s) { s.musicVolume = v; }); });
+    effectsSlider->onValueChanged.Add([this](float v) { Change([v](DesktopSettings& s) { s.effectsVolume = v; }); });
     fullscreenBtn->onClick.Add([this] {
         engine::Application& app = engine::Engine::Get().application();
         app.fullscreen = !app.fullscreen;
         Refresh();
     });
-    vsyncBtn->onClick.Add([this] {
-        DesktopSettings s = DesktopConfig::instance().settings();
-        s.vsync = !s.vsync;
-        DesktopConfig::instance().SetSettings(s);
-        Refresh();
-    });
+    vsyncBtn->onClick.Add([this] { Change([](DesktopSettings& s) { s.vsync = !s.vsync; }); });
     frameCapBtn->onClick.Add([this] {
-        DesktopSettings s = DesktopConfig::instance().settings();
-        const auto& caps = DesktopSettings::kFrameCaps;
-        const auto at = std::find(caps.begin(), caps.end(), s.frameCap);
-        s.frameCap = at == caps.end() || at + 1 == caps.end() ? caps.front() : *(at + 1);
-        DesktopConfig::instance().SetSettings(s);
-        Refresh();
+        Change([](DesktopSettings& s) {
+            const auto& caps = DesktopSettings::kFrameCaps;
+            const auto at = std::find(caps.begin(), caps.end(), s.frameCap);
+            s.frameCap = at == caps.end() || at + 1 == caps.end() ? caps.front() : *(at + 1);
+        });
     });
-    touchBtn->onClick.Add([this] {
-        DesktopSettings s = DesktopConfig::instance().settings();
-        s.showTouchButtons = !s.showTouchButtons;
-        DesktopConfig::instance().SetSettings(s);
-        Refresh();
-    });
+    touchBtn->onClick.Add([this] { Change([](DesktopSettings& s) { s.showTouchButtons = !s.showTouchButtons; }); });
     languageBtn->onClick.Add([this] { StepLanguage(); });
     controlsBtn->onClick.Add([this] { controls->Show(true); });
     closeBtn->onClick.Add([this] { Close(); });
     controls->Wire();
     Relabel();
+}
+
+void SettingsScreen::Change(const std::function<void(DesktopSettings&)>& edit) {
+    DesktopSettings settings = DesktopConfig::instance().settings();
+    edit(settings);
+    DesktopConfig::instance().SetSettings(settings);
+    Refresh();
 }
 
 void SettingsScreen::StepLanguage() {

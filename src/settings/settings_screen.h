@@ -19,6 +19,7 @@ class Text;
 }  // namespace engine
 
 class ControlsPanel;
+struct DesktopSettings;
 
 class SettingsScreen : public engine::Component {
 public:
@@ -57,6 +58,8 @@ public:
     void OnDestroy() override;
 
 private:
+    // Takes one change of the kept settings, writes it and shows it.
+    void Change(const std::function<void(DesktopSettings&)>& edit);
     void Refresh();
     void Relabel();
     void StepLanguage();
