@@ -6,6 +6,7 @@
 #include "engine/platform/platform.h"
 #include "engine/prefs/preferences.h"
 #include "engine/xml/xml_text.h"
+#include "game/flow/desktop_config.h"
 #include "game/flow/run_options.h"
 #include "game/game_scenes.h"
 #include "game/progress_not_kept_notice.h"
@@ -47,6 +48,7 @@ constexpr int kUsageError = 2;
 constexpr const char* kFilesFooter =
     "Files:\n"
     "  $XDG_DATA_HOME/dustrun (else ~/.local/share/dustrun)   progress, unless --data-dir chooses another folder\n"
+    "  $XDG_CONFIG_HOME/dustrun (else ~/.config/dustrun)      settings.xml, controls.xml and gamecontrollerdb.txt\n"
     "  $XDG_STATE_HOME/dustrun (else ~/.local/state/dustrun)  crash reports (crash.txt) and the --dev analytics log";
 
 // The window and its event loop, or the offscreen surface of a screenshot; headless runs have none.
@@ -60,6 +62,12 @@ std::unique_ptr<engine::EngineSystem> AttachPlatform(engine::Engine& engine, con
     window.fullscreen = options.fullscreen;
     window.iconCollection = "Logo";
     window.iconSprite = "logo";
+    window.vsync = DesktopConfig::instance().settings().vsync;
+    // The game's own mappings, then the player's, which win where both name a pad.
+    for (const std::filesystem::path& root : engine.assets().roots())
+        window.padMappings.push_back(root / "settings" / DesktopConfig::kPadMappingsFile);
+    if (!DesktopConfig::instance().folder().empty())
+        window.padMappings.push_back(DesktopConfig::instance().folder() / DesktopConfig::kPadMappingsFile);
     return engine::CreateWindowPlatform(engine, window);
 }
 
@@ -258,6 +266,9 @@ int main(int argc, char** argv) {
     std::unique_ptr<ProgressNotKeptNotice> notKeptNotice;
     if (!progressKept) notKeptNotice = std::make_unique<ProgressNotKeptNotice>(dataDir);
     if (!options.lang.empty()) Progress::levels().Lang = options.lang;
+    // Runs without a window (tests, the bot) play with the default controls and settings.
+    DesktopConfig::instance().Open(options.headless || !options.screenshot.empty() ? std::filesystem::path()
+                                                                                   : engine::DefaultConfigDir());
     ScriptedPresses* presses = options.presses.empty() ? nullptr : &ScriptedPresses::Create(options.presses);
     RaceRun::Mode raceMode = RaceRun::Mode::Campaign;
     RaceRun* raceRun = RaceRun::ParseMode(options.race, raceMode) ? &RaceRun::Create(raceMode) : nullptr;

@@ -13,6 +13,8 @@
 #include "engine/physics/physics_2d.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/physics/slider_joint_2d.h"
+#include "game/flow/desktop_config.h"
+#include "game/flow/run_options.h"
 #include "progress/config.h"
 #include "progress/player_data.h"
 #include "progress/player_values.h"
@@ -212,8 +214,12 @@ void PlayerController::Enabled(bool value) {
 void PlayerController::Update() {
     if (!_enabled) return;
     const engine::Input& input = engine::Engine::Get().input();
-    if (input.GetKeyDown(engine::Key::I)) InCar();
-    if (input.GetKeyDown(engine::Key::O)) OutCar();
+    // Getting in or out anywhere skips the houses' doors: a developer's shortcut.
+    if (RunOptions::current().dev) {
+        const ControlBindings& keys = DesktopConfig::instance().bindings();
+        if (keys.Pressed(ControlAction::EnterCar, input)) InCar();
+        if (keys.Pressed(ControlAction::LeaveCar, input)) OutCar();
+    }
     if (!IsInCar && !isDie) Run();
     if (!isDie) Fire();
 }

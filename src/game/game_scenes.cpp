@@ -27,6 +27,7 @@
 #include "meta/friends/friends_panels.h"
 #include "meta/game_service_screen/game_service_screen_scene.h"
 #include "race/gui_scene.h"
+#include "settings/settings_screen.h"
 #include "services/service_outlets.h"
 #include "ui/reminder_toast.h"
 #include "vehicle/vehicle_templates.h"
@@ -57,6 +58,7 @@ void RegisterGameScenes() {
     RegisterStartUpScenes();
     RegisterTripScene();
     RegisterGuiScene();
+    RegisterSettingsScene();
     RegisterGarageWindowScenes();
     NativeDialogHost::Register();
     RegisterFortuneScene();

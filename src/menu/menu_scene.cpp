@@ -83,6 +83,9 @@ void BuildMainButtons(GameObject* root, MenuView& view) {
     view._scoresBtn = ServiceButton(view, root, "Leaderboards", "icon_leaderboard", "LEADERS", {0, 0}, {280, 110});
     view._settingsBtn = ServiceButton(view, root, "Settings", "", "SETTINGS", {1, 0}, {-110, 110});
     Picture(&view._settingsBtn->gameObject(), "Icon", "Menu", "icon_settings", {0.5f, 0.5f}, {-2, 2}, {56, 56});
+    // The desktop's own: volumes, the window, the controls.
+    view._optionsBtn = ServiceButton(view, root, "Options", "", "OPTIONS", {1, 0}, {-280, 110});
+    Picture(&view._optionsBtn->gameObject(), "Icon", "Menu", "icon_controls", {0.5f, 0.5f}, {-2, 2}, {60, 60});
 
     view._versionLabel = engine::CreateText(root, "Version", "", 20, {1, 1}, {-210, -24}, {400, 30}, kInk);
     view._versionLabel->alignment = engine::TextAnchor::MiddleRight;

@@ -19,6 +19,7 @@
 #include "menu/menu_model.h"
 #include "progress/progress.h"
 #include "services/region_check_settings.h"
+#include "settings/settings_screen.h"
 #include "ui/store_notice.h"
 
 namespace {
@@ -50,6 +51,11 @@ void MenuView::Init(IMenuController& controller) {
     Bind(_scoresBtn, &IMenuController::OnScoreClick);
     _consentYesBtn->onClick.Add([this] { controller_->OnConsentAnswer(true); });
     _consentNoBtn->onClick.Add([this] { controller_->OnConsentAnswer(false); });
+    _optionsBtn->onClick.Add([this] {
+        Audio::PlayAction(Audio::Action::OnClick);
+        // A language chosen there relabels the menu once it closes.
+        SettingsScreen::Open([this] { SetLanguage(Progress::levels().Lang); });
+    });
     _consentBtn->onClick.Add([this] {
         Audio::PlayAction(Audio::Action::OnClick);
         // No platform consent service on the desktop: the game's own window asks.

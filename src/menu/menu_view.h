@@ -52,6 +52,7 @@ public:
     engine::Button* _consentYesBtn = nullptr;
     engine::Button* _consentNoBtn = nullptr;
     engine::Button* _consentBtn = nullptr;
+    engine::Button* _optionsBtn = nullptr;
     engine::Button* _languageBtn = nullptr;
     engine::GameObject* _languagePanel = nullptr;
     engine::Button* _languageCloseBtn = nullptr;

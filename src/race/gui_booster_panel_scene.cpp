@@ -5,6 +5,7 @@
 #include "engine/animation/animation.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/button.h"
+#include "engine/ui/focus_scope.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
@@ -172,6 +173,10 @@ void BuildBoosterPanel(GUIView& view, GameObject* root) {
     tutorial->window = &Label(tutorialObject, "window", StringExtensions::Localize("TAP TO REVIVE"), 52, {0, 175}, {800, 70},
                               Color::White())->gameObject();
     tutorial->revive = panel->_buyReviveBtn;
+    // The panel's object holds the revive button; its scope is on only while the lesson freezes the game.
+    tutorial->scope = object->AddComponent<engine::FocusScope>();
+    tutorial->scope->firstSelected = panel->_buyReviveBtn;
+    tutorial->scope->SetEnabled(false);
     tutorial->reviveAnim = panel->reviveAnim;
     tutorial->back->SetActive(false);
     tutorial->window->SetActive(false);

@@ -4,6 +4,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/singleton.h"
+#include "game/flow/desktop_config.h"
 #include "game/flow/game.h"
 #include "level/level_generator.h"
 #include "progress/progress.h"
@@ -94,9 +95,13 @@ void GUILogic::Update() {
     const engine::Input& input = engine::Engine::Get().input();
     // A window over the pause panel keeps the race paused until it closes.
     const GUIView* hud = view.Get();
-    if (input.GetKeyDown(engine::Key::P) && !IsPlayerDie && !(hud && hud->HasWindowOnTop())) {
-        if (Game::currentState() == gameState::Race) model->OnPauseClick();
-        else if (Game::currentState() == gameState::PausedRace) model->OnResumeClick();
+    if (!IsPlayerDie && !(hud && hud->HasWindowOnTop())) {
+        const ControlBindings& keys = DesktopConfig::instance().bindings();
+        // A pad plugged in or lost mid-race stops it: the player may be reaching for the other one.
+        const bool pause = keys.Pressed(ControlAction::Pause, input);
+        const bool stop = pause || keys.Pressed(ControlAction::Back, input) || input.padsChanged();
+        if (Game::currentState() == gameState::Race && stop) model->OnPauseClick();
+        else if (Game::currentState() == gameState::PausedRace && pause) model->OnResumeClick();
     }
     if (IsPlayerDie || !playerTransform.IsValid()) return;
     GUIView* shown = view.Get();

@@ -10,6 +10,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/focus_scope.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/screen_layout.h"
@@ -26,6 +27,7 @@
 #include "race/i_gui_container.h"
 #include "race/i_gui_controlls_button.h"
 #include "race/i_gui_controlls_messenger.h"
+#include "race/touch_buttons.h"
 #include "ui/loader_canvas.h"
 #include "ui/palette.h"
 #include "ui/widgets.h"
@@ -216,6 +218,8 @@ void BuildControls(GUIView& view, GameObject* controls) {
     messenger->buttonFire = thumb("Fire", "icon_fire", {1, 0}, {-kThumbInset, kThumbInset});
     messenger->BindButtons();
     view.container->interface_Controls = messenger;
+    controls->AddComponent<engine::CanvasGroup>();
+    controls->AddComponent<TouchButtons>();
 }
 
 GuiFlyIcon* FlyingIcon(GameObject* root, std::string name, std::string_view sprite, Vec2 anchor, Vec2 slot) {
@@ -229,7 +233,9 @@ void BuildPause(GUIView& view, GameObject* root) {
     GameObject* window = Window(root, "PausePanel", {600, 520});
     view.pausePanel = window->parent();
     PopIn(window, "PausePanelShow");
-    CreateLabel(window, "Title", StringExtensions::Localize("PAUSE"), 54, kTop, {0, -60}, {500, 70});
+    CreateLabel(window, "Title", StringExtensions::Localize("PAUSE"), 54, kTop, {0, -60}, {360, 70});
+    view.settingsBtn = RoundButton(window, "Settings", "", {0, 1}, {70, -70}, 90);
+    CreatePicture(&view.settingsBtn->gameObject(), "Icon", "Menu", "icon_settings", kCentre, {-2, 2}, {54, 54});
     view.planText = CreateLabel(window, "Day", "", 34, kTop, {0, -118}, {500, 44});
 
     view.fuelBtn = RoundButton(window, "Fuel", "icon_fuel", kCentre, {-150, 50}, 100);
@@ -248,6 +254,12 @@ void BuildPause(GUIView& view, GameObject* root) {
     view.homeBtn = RoundButton(window, "Home", "icon_home", kCentre, {-170, -140}, kPanelButton);
     view.restartBtn = RoundButton(window, "Restart", "icon_restart", kCentre, {170, -140}, kPanelButton);
     view.resumeBtn = RoundButton(window, "Resume", "icon_play", kCentre, {0, -130}, 150);
+
+    // Keys and the pad start on Resume; Escape (the back key) resumes too.
+    auto* focus = view.pausePanel->AddComponent<engine::FocusScope>();
+    focus->firstSelected = view.resumeBtn;
+    engine::Button* resume = view.resumeBtn;
+    focus->onCancel.Add([resume] { resume->Press(); });
 }
 
 void BuildResult(GUIView& view, GameObject* root) {
@@ -330,6 +342,11 @@ void BuildGui(engine::Scene&) {
                                        kHealth).button;
     Slot(&view->goBtn->gameObject())->SetActive(false);
     BuildBoosterPanel(*view, root);
+    // Before the start the keys and the pad land on GO; the back key stops, as in the race.
+    view->boosterScope = root->AddComponent<engine::FocusScope>();
+    view->boosterScope->firstSelected = view->goBtn;
+    view->boosterScope->onCancel.Add([view] { view->OnBoosterPanelBack(); });
+    view->boosterScope->SetEnabled(false);
 
     BuildPause(*view, root);
     BuildResult(*view, root);

@@ -8,6 +8,7 @@
 #include "engine/localization/localization.h"
 #include "engine/render/camera.h"
 #include "engine/ui/button.h"
+#include "engine/ui/focus_scope.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
@@ -20,6 +21,7 @@
 #include "race/i_gui_container.h"
 #include "race/i_gui_controller.h"
 #include "services/analytics_manager.h"
+#include "settings/settings_screen.h"
 
 #include <algorithm>
 #include <string>
@@ -73,6 +75,7 @@ void GUIView::Init(IGUIController& controller) {
         LogPause("sound", Progress::settings().isSound ? "on" : "off");
     });
     goBtn->onClick.Add([this] { controller_->OnGoClick(); });
+    if (settingsBtn) settingsBtn->onClick.Add([] { SettingsScreen::Open(); });
     fuelBtn->onClick.Add([this] { controller_->OnFuelClick(); });
 }
 
@@ -203,6 +206,7 @@ void GUIView::SetBoosterPanel(bool enable) {
     // Gone with the panel, 2 s after the press; pressed once, it takes no second press meanwhile.
     if (enable) Show(&goBtn->gameObject(), true);
     goBtn->SetInteractable(enable);
+    if (boosterScope) boosterScope->SetEnabled(enable);
     if (container && container->interface_Boosters) container->interface_Boosters->ShowBoosters(enable);
 }
 
@@ -303,7 +307,13 @@ void GUIView::SetEndlessResult(int best) {
 
 void GUIView::ShowDialogWindow(DialogWindowModel::DialogType type) { dialogWindow_.Open(*this, type); }
 
-bool GUIView::HasWindowOnTop() const { return coinsAndFuel_.isOpen() || dialogWindow_.isOpen(); }
+bool GUIView::HasWindowOnTop() const {
+    return coinsAndFuel_.isOpen() || dialogWindow_.isOpen() || SettingsScreen::current() != nullptr;
+}
+
+void GUIView::OnBoosterPanelBack() {
+    if (controller_) controller_->OnPauseClick();
+}
 
 void GUIView::ShowGetCoinsAndFuelWindow(bool isShowCurrency) { coinsAndFuel_.Open(*this, isShowCurrency); }
 

@@ -17,6 +17,7 @@ namespace engine {
 class Animation;
 class Button;
 class Canvas;
+class FocusScope;
 class GameObject;
 class Slider;
 class Text;
@@ -60,6 +61,8 @@ public:
     engine::Text* bestScoreText = nullptr;
     engine::Button* pauseBtnOff = nullptr;
     engine::Button* goBtn = nullptr;
+    // Keeps keys and the pad on GO and the boosters while the booster panel is up.
+    engine::FocusScope* boosterScope = nullptr;
 
     GuiFlyIcon* CandyIco = nullptr;
     GuiFlyIcon* BerserkIco = nullptr;
@@ -78,6 +81,7 @@ public:
     engine::Button* resumeBtn = nullptr;
     engine::Button* restartBtn = nullptr;
     engine::Button* fuelBtn = nullptr;
+    engine::Button* settingsBtn = nullptr;
 
     engine::GameObject* resultPanel = nullptr;
     engine::Text* resultCaption = nullptr;
@@ -140,7 +144,10 @@ public:
 
     void Update() override;
     // The coins-and-fuel window or a dialog panel is up.
+    // A window over the HUD (coins and fuel, a dialog, the settings) that keeps the race's keys.
     bool HasWindowOnTop() const;
+    // The back key on the booster panel: the race pauses, as it would once started.
+    void OnBoosterPanelBack();
 
 private:
     engine::Routine Counter(engine::Text* text, int current, int need);

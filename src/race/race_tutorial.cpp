@@ -6,6 +6,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_factory.h"
 #include "game/flow/string_extensions.h"
+#include "race/bound_hint.h"
 #include "race/gui_logic.h"
 #include "race/gui_view.h"
 #include "race/i_gui_container.h"
@@ -31,7 +32,8 @@ IGUIControllsMessenger* HudControls() {
 
 // A blinking arrow pointing down at a thumb button, its caption above it. It waits below its
 // shown place, hidden, until the lesson raises it.
-GameObject* Hint(GameObject* parent, std::string name, Vec2 anchor, float x, std::string_view key) {
+GameObject* Hint(GameObject* parent, std::string name, Vec2 anchor, float x, ControlAction action, std::string tapKey,
+               std::string boundKey) {
     GameObject* hint = engine::CreateRect(parent, std::move(name), anchor, {x, 190}, {360, 200});
     engine::Image* arrow = engine::CreateImage(hint, "Arrow", "HUD", "icon_play", {0.5f, 0.5f}, {0, -40}, {90, 90});
     arrow->raycastTarget = false;
@@ -43,9 +45,17 @@ GameObject* Hint(GameObject* parent, std::string name, Vec2 anchor, float x, std
     plate->raycastTarget = false;
     plate->preserveAspect = true;
     // On the plate, inside its rounded ends; a long translation shrinks to that.
-    engine::Text* caption = engine::CreateText(&plate->gameObject(), "Text", StringExtensions::Localize(key), 36,
+    engine::Text* caption = engine::CreateText(&plate->gameObject(), "Text", StringExtensions::Localize(tapKey), 36,
                                                {0.5f, 0.5f}, {0, 2}, {290, 50}, kInk);
     caption->wrap = false;
+    // "Press Ctrl to fire!" is longer than the tap's caption.
+    caption->bestFit = true;
+    caption->minFontSize = 18;
+    auto* bound = hint->AddComponent<BoundHint>();
+    bound->text = caption;
+    bound->action = action;
+    bound->tapKey = std::move(tapKey);
+    bound->boundKey = std::move(boundKey);
     hint->SetActive(false);
     return hint;
 }
@@ -65,8 +75,8 @@ engine::Routine RaceTutorial::WaitForHud() {
     // The lesson starts as it becomes active: its hints and curves must be in place by then.
     root->SetActive(false);
     auto* gui = root->AddComponent<TutorialGUI>();
-    gui->jump = Hint(root, "TutorialJump", {0, 0}, 180, "TAP TO JUMP");
-    gui->shoot = Hint(root, "TutorialShoot", {1, 0}, -180, "HOLD TO FIRE");
+    gui->jump = Hint(root, "TutorialJump", {0, 0}, 180, ControlAction::Jump, "TAP TO JUMP", "PRESS * TO JUMP");
+    gui->shoot = Hint(root, "TutorialShoot", {1, 0}, -180, ControlAction::Fire, "HOLD TO FIRE", "HOLD * TO FIRE");
     gui->curveShow.keys = {{0, 0}, {0.7f, 1.08f}, {1, 1}};
     gui->curveHide.keys = {{0, 0}, {0.25f, -0.08f}, {1, 1}};
     root->SetActive(true);

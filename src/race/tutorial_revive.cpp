@@ -4,6 +4,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/button.h"
+#include "engine/ui/focus_scope.h"
 #include "progress/progress.h"
 
 void TutorialRevive::Start() {
@@ -26,6 +27,7 @@ engine::Routine TutorialRevive::WaitForButton() {
     engine::GameTime().timeScale = 0;
     if (back) back->SetActive(true);
     if (window) window->SetActive(true);
+    if (scope) scope->SetEnabled(true);
     animate = StartRoutine(Pulse());
 }
 
@@ -49,4 +51,5 @@ void TutorialRevive::Close() {
     engine::GameTime().timeScale = 1;
     if (back) back->SetActive(false);
     if (window) window->SetActive(false);
+    if (scope) scope->SetEnabled(false);
 }

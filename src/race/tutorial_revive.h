@@ -9,6 +9,7 @@
 namespace engine {
 class Animation;
 class Button;
+class FocusScope;
 class GameObject;
 }  // namespace engine
 
@@ -21,6 +22,8 @@ public:
     engine::Animation* reviveAnim = nullptr;
     engine::GameObject* back = nullptr;
     engine::GameObject* window = nullptr;
+    // Holds keys and the pad on the revive button while the game stands: Return, Space or A take it.
+    engine::FocusScope* scope = nullptr;
 
     void Start() override;
 

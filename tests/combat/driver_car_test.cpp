@@ -1,4 +1,5 @@
 #include "driver_fixture.h"
+#include "game/flow/run_options.h"
 #include "vehicle/raptor.h"
 
 #include <gtest/gtest.h>
@@ -43,9 +44,15 @@ TEST_F(DriverCarTest, LeavesAtCarOutRunsOnAndGetsBackInAtCarIn) {
     EXPECT_NEAR(driver->transform().position().x, 40, 1);
 }
 
-TEST_F(DriverCarTest, KeysOAndIGetOutAndInOnceEach) {
+TEST_F(DriverCarTest, KeysOAndIGetOutAndInOnceEachOnlyWithDeveloperTools) {
     PlayerController* driver = DriverInCar();
     Count(driver);
+    bool& dev = RunOptions::current().dev;
+    const bool wasDev = dev;
+    dev = false;
+    Press(engine::Key::O);
+    EXPECT_EQ(outs, 0) << "a player's O does nothing";
+    dev = true;
     Press(engine::Key::I);
     EXPECT_EQ(ins, 0);
     Press(engine::Key::O);
@@ -57,6 +64,7 @@ TEST_F(DriverCarTest, KeysOAndIGetOutAndInOnceEach) {
     EXPECT_EQ(ins, 1);
     EXPECT_TRUE(driver->IsInCar);
     EXPECT_EQ(driver->gameObject().parent(), hull);
+    dev = wasDev;
 }
 
 // Off any vehicle the driver stands straight and stays so, however the vehicle leaned; only the

@@ -28,6 +28,13 @@ protected:
         Frames(1);
     }
 
+    void TapPad(engine::PadButton b) {
+        engine_->input().SetPadButton(b, true);
+        Frames(1);
+        engine_->input().SetPadButton(b, false);
+        Frames(1);
+    }
+
     engine::Engine& engine() { return *engine_; }
     engine::ManualClock& clock() { return *clock_; }
 

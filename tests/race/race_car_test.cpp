@@ -9,6 +9,8 @@
 #include "engine/render/renderer_bounds.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/xml/xml.h"
+#include "game/flow/control_bindings.h"
+#include "game/flow/desktop_config.h"
 #include "game/flow/game.h"
 #include "progress/progress.h"
 #include "race/idle_race.h"
@@ -216,50 +218,62 @@ TEST_F(RaceCarTest, AnEndlessRunStartsFarOutAndCountsOnlyTheRideDone) {
     EXPECT_NEAR(Progress::statistics().distanceRide, ridden, 2);
 }
 
-TEST_F(RaceCarTest, KeysAndPressesReachTheCar) {
+TEST_F(RaceCarTest, KeysPadButtonsAndPressesReachTheCarAsBound) {
     StartRace();
     Seconds(1);
     const engine::Application& app = engine().application();
     const float w = static_cast<float>(app.screenWidth), h = static_cast<float>(app.screenHeight);
+    engine::Input& input = engine().input();
     struct Press {
         const char* name;
-        Key key;  // Key::None: the pointer at x
+        Key key;  // Key::None and PadButton::None: the pointer at x
+        engine::PadButton pad;
         float x;
     };
+    auto hold = [&](const Press& p, bool down) {
+        if (p.key != Key::None) {
+            input.SetKey(p.key, down);
+        } else if (p.pad != engine::PadButton::None) {
+            input.SetPadButton(p.pad, down);
+        } else {
+            input.SetMousePosition({p.x * w, 0.5f * h});
+            input.SetMouseButton(0, down);
+        }
+    };
+    ControlBindings rebound = ControlBindings::Defaults();
+    ASSERT_TRUE(rebound.BindKey(ControlAction::Jump, 0, Key::J).bound());
 
-    for (const Press& p : {Press{"Space", Key::Space, 0}, Press{"Up", Key::Up, 0}, Press{"left half", Key::None, 0.2f}}) {
+    const Press jumps[] = {{"Space", Key::Space, {}, 0}, {"Up", Key::Up, {}, 0}, {"pad A", Key::None, engine::PadButton::A, 0},
+                           {"left half", Key::None, {}, 0.2f}, {"J, rebound", Key::J, {}, 0}};
+    for (const Press& p : jumps) {
+        if (p.key == Key::J) DesktopConfig::instance().SetBindings(rebound);
         Seconds(2);
         ASSERT_EQ(Car()->jumpNum, 0) << p.name;
-        if (p.key != Key::None) {
-            engine().input().SetKey(p.key, true);
-        } else {
-            engine().input().SetMousePosition({p.x * w, 0.5f * h});
-            engine().input().SetMouseButton(0, true);
-        }
+        hold(p, true);
         Frames(1);
         EXPECT_EQ(Car()->jumpNum, 1) << p.name;
         Frames(5);
         EXPECT_GT(Car()->Body()->velocity().y, 1) << p.name;
-        if (p.key != Key::None) engine().input().SetKey(p.key, false);
-        else engine().input().SetMouseButton(0, false);
+        hold(p, false);
     }
+    Seconds(2);
+    hold(jumps[0], true);
+    Frames(1);
+    EXPECT_EQ(Car()->jumpNum, 0) << "Space jumps no more once J took its place";
+    hold(jumps[0], false);
+    DesktopConfig::instance().Reset();
 
-    for (const Press& p : {Press{"LeftCtrl", Key::LeftCtrl, 0}, Press{"RightCtrl", Key::RightCtrl, 0},
-                           Press{"Right", Key::Right, 0}, Press{"right half", Key::None, 0.8f}}) {
+    const Press fires[] = {{"LeftCtrl", Key::LeftCtrl, {}, 0}, {"Right", Key::Right, {}, 0},
+                           {"pad X", Key::None, engine::PadButton::X, 0}, {"right half", Key::None, {}, 0.8f}};
+    for (const Press& p : fires) {
         Seconds(3);
         const int shot = Progress::statistics().rocketsShot;
-        const int jumps = Car()->jumpNum;
-        if (p.key != Key::None) {
-            engine().input().SetKey(p.key, true);
-        } else {
-            engine().input().SetMousePosition({p.x * w, 0.5f * h});
-            engine().input().SetMouseButton(0, true);
-        }
+        const int jumped = Car()->jumpNum;
+        hold(p, true);
         Frames(30);
         EXPECT_EQ(Progress::statistics().rocketsShot, shot + 1) << p.name << ": one salvo per press";
-        EXPECT_EQ(Car()->jumpNum, jumps) << p.name;
-        if (p.key != Key::None) engine().input().SetKey(p.key, false);
-        else engine().input().SetMouseButton(0, false);
+        EXPECT_EQ(Car()->jumpNum, jumped) << p.name;
+        hold(p, false);
         Frames(1);
     }
 }

@@ -96,6 +96,16 @@ TEST_F(ReviveLessonTest, TheReviveTutorialFreezesTheGameOnceUntilThePress) {
     EXPECT_TRUE(race->isRevived) << "the press also takes the revive";
 }
 
+// Frozen, the game has nothing else for the keys: a keyboard player must get through.
+TEST_F(ReviveLessonTest, TheFrozenReviveLessonTakesReturnOrThePadsA) {
+    WreckTheCarOnTheFirstReviveOffer();
+    Frames(30);
+    ASSERT_EQ(engine().time().timeScale, 0);
+    TapPad(engine::PadButton::A);
+    EXPECT_EQ(engine().time().timeScale, 1);
+    EXPECT_TRUE(race->isRevived);
+}
+
 TEST_F(ReviveLessonTest, ARevivePressedWhileItsButtonComesInLeavesTheGameRunning) {
     WreckTheCarOnTheFirstReviveOffer();
     ASSERT_TRUE(ReviveOffered());

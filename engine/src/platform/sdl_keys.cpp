@@ -26,6 +26,8 @@ Key KeyFromScancode(SDL_Scancode code) {
         case SDL_SCANCODE_RSHIFT: return Key::RightShift;
         case SDL_SCANCODE_TAB: return Key::Tab;
         case SDL_SCANCODE_GRAVE: return Key::Backquote;
+        case SDL_SCANCODE_BACKSPACE: return Key::Backspace;
+        case SDL_SCANCODE_DELETE: return Key::Delete;
         default: return Key::None;
     }
 }

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -37,8 +38,11 @@ bool OpenWithDesktop(const std::string& url) {
 
 class WindowPlatform final : public EngineSystem {
 public:
-    WindowPlatform(Engine& engine, SDL_Window* window, SDL_Renderer* renderer)
-        : engine_(engine), window_(window), renderer_(renderer), backend_(CreateSdlRenderBackend(renderer)) {
+    WindowPlatform(Engine& engine, SDL_Window* window, SDL_Renderer* renderer, bool vsync)
+        : engine_(engine), window_(window), renderer_(renderer), backend_(CreateSdlRenderBackend(renderer)), vsync_(vsync) {
+        fullscreen_ = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+        engine_.application().fullscreen = fullscreen_;
+        engine_.application().vsync = vsync_;
         Engine::Get().render().SetBackend(backend_.get());
         engine_.application().headless = false;
         engine_.application().urlOpener = OpenWithDesktop;
@@ -82,6 +86,11 @@ public:
         if (app.keepScreenOn != screenSaverOff_) {
             screenSaverOff_ = app.keepScreenOn;
             screenSaverOff_ ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+        }
+        if (app.fullscreen != fullscreen_) ApplyFullscreen(app.fullscreen);
+        if (app.vsync != vsync_) {
+            vsync_ = app.vsync;
+            if (SDL_RenderSetVSync(renderer_, vsync_ ? 1 : 0) != 0) Log::Warning("cannot switch vsync: {}", SDL_GetError());
         }
     }
 
@@ -134,11 +143,12 @@ private:
         if (engine_.application().isPaused() != paused) engine_.application().SetPaused(paused);
     }
 
-    void ToggleFullscreen() {
-        const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-        SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    void ApplyFullscreen(bool full) {
+        fullscreen_ = full;
+        engine_.application().fullscreen = full;
+        SDL_SetWindowFullscreen(window_, full ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
         // Remembered for the next start.
-        Preferences().SetInt(kFullscreenPreferenceKey, full ? 0 : 1);
+        Preferences().SetInt(kFullscreenPreferenceKey, full ? 1 : 0);
     }
 
     static int MouseButton(Uint8 sdlButton) {
@@ -176,7 +186,7 @@ private:
                 if (down && !e.key.repeat &&
                     (e.key.keysym.scancode == SDL_SCANCODE_F11 ||
                      ((e.key.keysym.mod & KMOD_ALT) && e.key.keysym.scancode == SDL_SCANCODE_RETURN))) {
-                    ToggleFullscreen();
+                    ApplyFullscreen(!fullscreen_);
                     break;
                 }
                 if (Key k = KeyFromScancode(e.key.keysym.scancode); k != Key::None) input.SetKey(k, down);
@@ -198,24 +208,29 @@ private:
             case SDL_FINGERUP: HandleFinger(e.tfinger, e.type); break;
             case SDL_CONTROLLERDEVICEADDED:
                 // Also sent at start for every pad already plugged in.
-                if (SDL_GameController* pad = SDL_GameControllerOpen(e.cdevice.which))
+                if (SDL_GameController* pad = SDL_GameControllerOpen(e.cdevice.which)) {
                     pads_[SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad))] = {pad, 0};
+                    input.SetPadConnected(true);
+                    Log::Info("gamepad connected: {}", SDL_GameControllerName(pad) ? SDL_GameControllerName(pad) : "?");
+                }
                 break;
             case SDL_CONTROLLERDEVICEREMOVED:
                 if (auto it = pads_.find(e.cdevice.which); it != pads_.end()) {
                     // A pad pulled out with a button held lets go of it, or the focus would run on.
                     for (Uint8 b = 0; b < SDL_CONTROLLER_BUTTON_MAX; ++b)
-                        if ((it->second.held >> b) & 1u) PadButton(it->second, b, false, input);
+                        if ((it->second.held >> b) & 1u) OnPadButton(it->second, b, false, input);
                     SDL_GameControllerClose(it->second.controller);
                     pads_.erase(it);
                     input.SetGamepadAxis(Axis::Horizontal, 0);
                     input.SetGamepadAxis(Axis::Vertical, 0);
+                    input.SetPadConnected(false);
+                    Log::Info("gamepad lost");
                 }
                 break;
             case SDL_CONTROLLERBUTTONDOWN:
             case SDL_CONTROLLERBUTTONUP:
                 if (auto it = pads_.find(e.cbutton.which); it != pads_.end())
-                    PadButton(it->second, e.cbutton.button, e.type == SDL_CONTROLLERBUTTONDOWN, input);
+                    OnPadButton(it->second, e.cbutton.button, e.type == SDL_CONTROLLERBUTTONDOWN, input);
                 break;
             case SDL_CONTROLLERAXISMOTION: {
                 const float v = static_cast<float>(e.caxis.value) / 32767.0f;
@@ -233,28 +248,33 @@ private:
         std::uint32_t held = 0;  // a bit per SDL button
     };
 
-    void PadButton(Pad& pad, Uint8 button, bool down, Input& input) {
+    void OnPadButton(Pad& pad, Uint8 button, bool down, Input& input) {
         if (button >= 32) return;
         const std::uint32_t bit = 1u << button;
         pad.held = down ? pad.held | bit : pad.held & ~bit;
-        if (Key k = PadKey(button); k != Key::None) input.SetKey(k, down);
+        if (engine::PadButton b = PadButtonOf(button); b != engine::PadButton::None) input.SetPadButton(b, down);
         else if (down) input.PressUnnamed();
     }
 
-    // A: Space (jump in the race, press on a screen), X: Return, B, Back and Start: the back key,
-    // d-pad: arrows.
-    static Key PadKey(Uint8 button) {
+    static engine::PadButton PadButtonOf(Uint8 button) {
+        using P = engine::PadButton;
         switch (button) {
-            case SDL_CONTROLLER_BUTTON_A: return Key::Space;
-            case SDL_CONTROLLER_BUTTON_X: return Key::Return;
-            case SDL_CONTROLLER_BUTTON_B:
-            case SDL_CONTROLLER_BUTTON_BACK:
-            case SDL_CONTROLLER_BUTTON_START: return kBackKey;
-            case SDL_CONTROLLER_BUTTON_DPAD_UP: return Key::Up;
-            case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return Key::Down;
-            case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return Key::Left;
-            case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return Key::Right;
-            default: return Key::None;
+            case SDL_CONTROLLER_BUTTON_A: return P::A;
+            case SDL_CONTROLLER_BUTTON_B: return P::B;
+            case SDL_CONTROLLER_BUTTON_X: return P::X;
+            case SDL_CONTROLLER_BUTTON_Y: return P::Y;
+            case SDL_CONTROLLER_BUTTON_BACK: return P::Back;
+            case SDL_CONTROLLER_BUTTON_GUIDE: return P::Guide;
+            case SDL_CONTROLLER_BUTTON_START: return P::Start;
+            case SDL_CONTROLLER_BUTTON_LEFTSTICK: return P::LeftStick;
+            case SDL_CONTROLLER_BUTTON_RIGHTSTICK: return P::RightStick;
+            case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return P::LeftShoulder;
+            case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return P::RightShoulder;
+            case SDL_CONTROLLER_BUTTON_DPAD_UP: return P::DpadUp;
+            case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return P::DpadDown;
+            case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return P::DpadLeft;
+            case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return P::DpadRight;
+            default: return P::None;
         }
     }
 
@@ -285,6 +305,8 @@ private:
     std::map<SDL_JoystickID, Pad> pads_;
     float pixelScale_ = 1.0f;
     bool screenSaverOff_ = false;
+    bool fullscreen_ = false;
+    bool vsync_ = true;
     Uint64 lastFrame_ = 0;
 };
 
@@ -323,6 +345,14 @@ std::unique_ptr<EngineSystem> CreateWindowPlatform(Engine& engine, const WindowO
         Log::Error("cannot open a display: {}", SDL_GetError());
         return nullptr;
     }
+    // Mappings for pads SDL does not know, before the pads already plugged in are opened.
+    for (const std::filesystem::path& file : options.padMappings) {
+        std::error_code ec;
+        if (!std::filesystem::exists(file, ec)) continue;
+        const int added = SDL_GameControllerAddMappingsFromFile(file.string().c_str());
+        if (added < 0) Log::Warning("cannot read the gamepad mappings \"{}\": {}", file.string(), SDL_GetError());
+        else Log::Info("{} gamepad mappings from \"{}\"", added, file.string());
+    }
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen) Preferences().SetInt(kFullscreenPreferenceKey, *options.fullscreen ? 1 : 0);
     if (Preferences().GetInt(kFullscreenPreferenceKey, 0) != 0) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
@@ -343,7 +373,7 @@ std::unique_ptr<EngineSystem> CreateWindowPlatform(Engine& engine, const WindowO
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER);
         return nullptr;
     }
-    return std::make_unique<WindowPlatform>(engine, window, renderer);
+    return std::make_unique<WindowPlatform>(engine, window, renderer, options.vsync);
 }
 
 }  // namespace engine

@@ -67,6 +67,8 @@ std::filesystem::path XdgDir(const char* variable, const std::filesystem::path& 
 
 std::filesystem::path DefaultDataDir() { return XdgDir("XDG_DATA_HOME", std::filesystem::path(".local") / "share"); }
 
+std::filesystem::path DefaultConfigDir() { return XdgDir("XDG_CONFIG_HOME", ".config"); }
+
 std::filesystem::path DefaultStateDir() { return XdgDir("XDG_STATE_HOME", std::filesystem::path(".local") / "state"); }
 
 void DumpPreferences(std::ostream& out) {

@@ -144,7 +144,7 @@ void SdlMixerDevice::StartStream(VoiceId id, const VoiceState& v) {
     auto* clip = static_cast<MixerClip*>(v.clip.get());
     Mix_Music* music = clip ? clip->music() : nullptr;
     if (!music) return;
-    Mix_VolumeMusic(MixVolume(v.volume));
+    Mix_VolumeMusic(MixVolume(HeardVolume(v)));
     if (Mix_FadeInMusic(music, v.loop ? -1 : 1, kMusicFadeInMs) == 0) streamVoice_ = id;
 }
 
@@ -161,7 +161,7 @@ void SdlMixerDevice::OnStart(VoiceId id, const VoiceState& v) {
     Mix_Chunk* chunk = clip ? clip->chunk() : nullptr;
     if (!chunk) return;
     const int channel = ChannelOf(id);
-    Mix_Volume(channel, MixVolume(v.volume));
+    Mix_Volume(channel, MixVolume(HeardVolume(v)));
     Mix_PlayChannel(channel, chunk, v.loop ? -1 : 0);
 }
 
@@ -195,8 +195,8 @@ void SdlMixerDevice::OnStop(VoiceId id, const VoiceState& v) {
 }
 
 void SdlMixerDevice::OnVolume(VoiceId id, const VoiceState& v) {
-    if (!v.stream) Mix_Volume(ChannelOf(id), MixVolume(v.volume));
-    else if (streamVoice_ == id) Mix_VolumeMusic(MixVolume(v.volume));
+    if (!v.stream) Mix_Volume(ChannelOf(id), MixVolume(HeardVolume(v)));
+    else if (streamVoice_ == id) Mix_VolumeMusic(MixVolume(HeardVolume(v)));
 }
 
 bool SdlMixerDevice::StillSounding(VoiceId id, const VoiceState& v) {

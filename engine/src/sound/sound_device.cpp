@@ -77,6 +77,13 @@ void SoundDevice::SetVolume(VoiceId id, float volume) {
     if (v->playing) OnVolume(id, *v);
 }
 
+void SoundDevice::SetMasterVolumes(float effects, float music) {
+    effectsVolume_ = std::clamp(effects, 0.0f, 1.0f);
+    musicVolume_ = std::clamp(music, 0.0f, 1.0f);
+    for (VoiceId id = 1; id < voices_.size(); ++id)
+        if (voices_[id].inUse && voices_[id].playing) OnVolume(id, voices_[id]);
+}
+
 void SoundDevice::SetLoop(VoiceId id, bool loop) {
     if (VoiceState* v = mutableVoice(id)) v->loop = loop;
 }

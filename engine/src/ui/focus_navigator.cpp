@@ -14,12 +14,26 @@ namespace engine {
 namespace {
 
 constexpr Key kStepKeys[] = {Key::Up, Key::Down, Key::Left, Key::Right};
+constexpr PadButton kStepPads[] = {PadButton::DpadUp, PadButton::DpadDown, PadButton::DpadLeft, PadButton::DpadRight};
 constexpr MoveDirection kSteps[] = {MoveDirection::Up, MoveDirection::Down, MoveDirection::Left, MoveDirection::Right};
 
-Key KeyOf(MoveDirection step) {
+bool StepHeld(const Input& input, MoveDirection step) {
     for (std::size_t i = 0; i < std::size(kSteps); ++i)
-        if (kSteps[i] == step) return kStepKeys[i];
-    return Key::None;
+        if (kSteps[i] == step) return input.GetKey(kStepKeys[i]) || input.GetPadButton(kStepPads[i]);
+    return false;
+}
+
+// Whether `b` went down this frame; it is used up if so.
+bool Take(Input& input, PadButton b) {
+    if (!input.GetPadButtonDown(b)) return false;
+    input.Use(b);
+    return true;
+}
+
+bool Take(Input& input, Key k) {
+    if (k == Key::None || !input.GetKeyDown(k)) return false;
+    input.Use(k);
+    return true;
 }
 
 bool IsActiveScope(const GameObject& object, const FocusScope* other) {
@@ -149,23 +163,22 @@ void FocusNavigator::Step(Input& input, float dt) {
     const MoveDirection stick = StickDirection(input);
     const bool stickTipped = stick != stick_;
     stick_ = stick;
-    if (!topScope()) {
+    if (!topScope() || suspended) {
         held_ = MoveDirection::None;
         return;
     }
 
     MoveDirection pressed = MoveDirection::None;
     for (std::size_t i = 0; i < std::size(kStepKeys); ++i) {
-        if (!input.GetKeyDown(kStepKeys[i])) continue;
-        input.Use(kStepKeys[i]);
-        pressed = kSteps[i];
+        const bool key = Take(input, kStepKeys[i]);
+        if (Take(input, kStepPads[i]) || key) pressed = kSteps[i];
     }
     if (pressed == MoveDirection::None && stickTipped) pressed = stick;
     if (pressed != MoveDirection::None) {
         held_ = pressed;
         repeatIn_ = repeatDelay;
         Move(pressed);
-    } else if (held_ != MoveDirection::None && (input.GetKey(KeyOf(held_)) || stick_ == held_)) {
+    } else if (held_ != MoveDirection::None && (StepHeld(input, held_) || stick_ == held_)) {
         repeatIn_ -= dt;
         if (repeatIn_ <= 0.0f) {
             repeatIn_ += repeatInterval;
@@ -180,10 +193,11 @@ void FocusNavigator::Step(Input& input, float dt) {
         Cycle(input.GetKey(Key::LeftShift) || input.GetKey(Key::RightShift) ? -1 : 1);
     }
 
-    if (input.GetKeyDown(Key::Return) || input.GetKeyDown(Key::Space)) {
+    if (input.GetKeyDown(Key::Return) || input.GetKeyDown(Key::Space) || input.GetPadButtonDown(PadButton::A)) {
         if (Selectable* target = focused()) {
             input.Use(Key::Return);
             input.Use(Key::Space);
+            input.Use(PadButton::A);
             markShown_ = true;
             UpdateMark();
             target->OnSubmit();
@@ -191,16 +205,22 @@ void FocusNavigator::Step(Input& input, float dt) {
         }
     }
 
-    if (input.GetKeyDown(Key::Escape)) {
-        // A scope that binds nothing to Escape leaves it to the game (the menu's quit question).
-        if (FocusScope* top = topScope(); top && top->onCancel.Count() > 0) {
-            input.Use(Key::Escape);
+    // A scope that binds nothing to its back keys leaves them to the game (the menu's quit question).
+    if (FocusScope* top = topScope(); top && top->onCancel.Count() > 0) {
+        if (TakeCancel(input)) {
             markShown_ = true;
             UpdateMark();
             top->onCancel.Raise();
             Refresh();
         }
     }
+}
+
+bool FocusNavigator::TakeCancel(Input& input) const {
+    bool taken = false;
+    for (Key k : cancelKeys) taken = Take(input, k) || taken;
+    for (PadButton b : {cancelPad, PadButton::Back, PadButton::Start}) taken = (b != PadButton::None && Take(input, b)) || taken;
+    return taken;
 }
 
 void FocusNavigator::Move(MoveDirection step) {

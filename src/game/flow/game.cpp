@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/core/singleton.h"
 #include "engine/prefs/preferences.h"
+#include "game/flow/desktop_config.h"
 #include "game/flow/entrance_settings.h"
 #include "game/flow/quit_game.h"
 #include "meta/achievements/achievements_manager.h"
@@ -14,12 +15,6 @@
 #include "progress/progress.h"
 #include "progress/saturating.h"
 #include "services/analytics_manager.h"
-
-namespace {
-
-constexpr int kTargetFrameRate = 60;
-
-}  // namespace
 
 bool Game::HasInstance() { return engine::FindSingleton<Game>() != nullptr; }
 
@@ -66,7 +61,8 @@ void Game::Start() {
     engine::GameObject* checker = engine::GameObject::Create("_quitChecker");
     checker->AddComponent<QuitGame>();
     engine::DontDestroyOnLoad(checker);
-    engine::Engine::Get().time().targetFrameRate = kTargetFrameRate;
+    // The frame cap, the volumes and the back keys, as the player left them.
+    DesktopConfig::instance().Apply();
 }
 
 void Game::OnAchievementsLoaded() {

@@ -8,7 +8,7 @@
 #include "level/authoring/authored_pattern.h"
 #include "level/authoring/pattern_comparers.h"
 #include "level/authoring/pattern_export.h"
-#include "level/authoring/replace_file.h"
+#include "engine/core/replace_file.h"
 #include "level/pattern_names.h"
 
 #include <algorithm>
@@ -73,8 +73,8 @@ std::optional<std::string> PatternManager::SavePattern(AuthoredPattern& pattern)
         engine::Log::Error("Pattern {} has no ground segment and is not exported", pattern.PatternName);
         return std::nullopt;
     }
-    if (!ReplaceFile(pathToPatterns / (pattern.PatternName + ".xml"), engine::xml::Serialize(*node))) return std::nullopt;
+    if (!engine::ReplaceFile(pathToPatterns / (pattern.PatternName + ".xml"), engine::xml::Serialize(*node))) return std::nullopt;
     return pattern.PatternName;
 }
 
-bool PatternManager::SaveLevel() { return ReplaceFile(pathToLevel, engine::xml::Serialize(levelNode)); }
+bool PatternManager::SaveLevel() { return engine::ReplaceFile(pathToLevel, engine::xml::Serialize(levelNode)); }

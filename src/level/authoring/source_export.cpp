@@ -6,7 +6,7 @@
 #include "level/authoring/pattern_manager.h"
 #include "level/authoring/pattern_scene_builder.h"
 #include "level/authoring/pattern_sources.h"
-#include "level/authoring/replace_file.h"
+#include "engine/core/replace_file.h"
 #include "level/game_node_level.h"
 
 SourceExport SourceExport::Run(const std::filesystem::path& sourcesDir, const std::filesystem::path& out) {
@@ -45,8 +45,8 @@ SourceExport SourceExport::Run(const std::filesystem::path& sourcesDir, const st
     saved(PatternManager::kLevelFile, manager.SaveLevel());
     GameNode::LevelNode endless;
     endless.patternNames = sources.endlessOrder;
-    saved(kEndlessFile, ReplaceFile(out / kEndlessFile, engine::xml::Serialize(endless)));
-    saved(kEndlessAIsFile, ReplaceFile(out / kEndlessAIsFile, engine::xml::Serialize(sources.endlessAIs)));
+    saved(kEndlessFile, engine::ReplaceFile(out / kEndlessFile, engine::xml::Serialize(endless)));
+    saved(kEndlessAIsFile, engine::ReplaceFile(out / kEndlessAIsFile, engine::xml::Serialize(sources.endlessAIs)));
 
     for (AuthoredPattern* pattern : built) engine::Destroy(&pattern->gameObject());
     return result;

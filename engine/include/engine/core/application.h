@@ -36,6 +36,10 @@ public:
     int screenHeight = 720;
     // Keeps the screen from dimming while the game runs.
     bool keepScreenOn = false;
+    // Borderless desktop fullscreen and vertical sync: the window follows these at its next frame
+    // (F11 and Alt+Enter flip the first); without a window they are only kept.
+    bool fullscreen = false;
+    bool vsync = true;
     // Set by the game while it waits on the player over a still screen (its pause panel).
     bool idleRequested = false;
     // Nothing moves but what the player starts: unfocused, minimised, or paused by the game. Frames

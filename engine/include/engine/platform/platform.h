@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -21,6 +22,8 @@ struct WindowOptions {
     // Borderless desktop fullscreen, or a window; given, it is also kept as the choice for later
     // runs. None: as the player last left it (F11, Alt+Enter, the settings).
     std::optional<bool> fullscreen;
+    // Extra gamepad mappings (SDL's text form), read in this order; files that do not exist are skipped.
+    std::vector<std::filesystem::path> padMappings;
     // The window's icon: a sprite of a baked collection, fitted into a square; empty: none.
     std::string iconCollection, iconSprite;
 };

@@ -21,6 +21,8 @@ void ClosePreferences();
 
 // $XDG_DATA_HOME/dustrun, else ~/.local/share/dustrun.
 std::filesystem::path DefaultDataDir();
+// $XDG_CONFIG_HOME/dustrun, else ~/.config/dustrun: the desktop's settings and the controls.
+std::filesystem::path DefaultConfigDir();
 // $XDG_STATE_HOME/dustrun, else ~/.local/state/dustrun: logs and other things worth keeping but not progress.
 std::filesystem::path DefaultStateDir();
 

@@ -63,6 +63,14 @@ public:
     // Voices made and not destroyed.
     std::size_t voiceCount() const { return voices_.size() - 1 - freeVoices_.size(); }
 
+    // The player's volumes, 0..1: every effect voice and the music stream sound at their own
+    // volume times these.
+    void SetMasterVolumes(float effects, float music);
+    float effectsVolume() const { return effectsVolume_; }
+    float musicVolume() const { return musicVolume_; }
+    // What a voice sounds at: its volume times its master volume.
+    float HeardVolume(const VoiceState& v) const { return v.volume * (v.stream ? musicVolume_ : effectsVolume_); }
+
     // Moves a playing voice on by `dt` seconds; a non-looping clip ends at its length.
     void Advance(VoiceId id, double dt);
 
@@ -85,6 +93,8 @@ private:
     std::vector<VoiceState> voices_{1};  // slot 0 stands for none
     std::vector<VoiceId> freeVoices_;
     std::unordered_map<std::string, std::shared_ptr<SoundClip>> clips_;
+    float effectsVolume_ = 1;
+    float musicVolume_ = 1;
 };
 
 }  // namespace engine

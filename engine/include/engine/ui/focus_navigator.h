@@ -1,12 +1,14 @@
 // Keyboard and gamepad focus: which selectable of the top-most focus scope has it, and what the
-// arrows, the stick, Tab, Return/Space/A and Escape/B do with it. With no scope active nothing has
+// arrows, the d-pad, the stick, Tab, Return/Space/A and the back keys (Escape, B, Back, Start) do with it. With no scope active nothing has
 // the focus and every key is left to the game; while one is, the keys it acts on are used up.
 #pragma once
 
+#include "engine/core/input.h"
 #include "engine/core/ref.h"
 #include "engine/ui/move_direction.h"
 #include "engine/ui/rect.h"
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -14,7 +16,6 @@ namespace engine {
 
 class FocusScope;
 class GameObject;
-class Input;
 class Selectable;
 
 class FocusNavigator {
@@ -24,6 +25,13 @@ public:
     float repeatInterval = 0.1f;
     // How far the stick tips before it counts as a direction.
     float stickThreshold = 0.5f;
+    // The keys and pad button that back out of a scope (the game may rebind them); the pad's
+    // Back and Start always do.
+    std::array<Key, 2> cancelKeys{Key::Escape, Key::None};
+    PadButton cancelPad = PadButton::B;
+    // While set the navigator leaves every key and button to the screen (one that waits for a
+    // key to bind); the focus stays where it is.
+    bool suspended = false;
 
     // Null while no scope is active or nothing in it can take the focus.
     Selectable* focused() const;
@@ -57,6 +65,7 @@ private:
     void Cycle(int step);
     void UpdateMark();
     MoveDirection StickDirection(const Input& input) const;
+    bool TakeCancel(Input& input) const;
 
     std::vector<FocusScope*> scopes_;
     std::uint64_t lastSequence_ = 0;

@@ -1,9 +1,11 @@
-#include "level/authoring/replace_file.h"
+#include "engine/core/replace_file.h"
 
 #include "engine/core/log.h"
 
 #include <fstream>
 #include <system_error>
+
+namespace engine {
 
 bool ReplaceFile(const std::filesystem::path& path, std::string_view text) {
     std::filesystem::path temporary = path;
@@ -15,7 +17,7 @@ bool ReplaceFile(const std::filesystem::path& path, std::string_view text) {
         if (!out) {
             std::error_code ignored;
             std::filesystem::remove(temporary, ignored);
-            engine::Log::Error("Cannot write {}", path.string());
+            Log::Error("Cannot write {}", path.string());
             return false;
         }
     }
@@ -23,8 +25,10 @@ bool ReplaceFile(const std::filesystem::path& path, std::string_view text) {
     std::filesystem::rename(temporary, path, ec);
     if (ec) {
         std::filesystem::remove(temporary, ec);
-        engine::Log::Error("Cannot replace {}", path.string());
+        Log::Error("Cannot replace {}", path.string());
         return false;
     }
     return true;
 }
+
+}  // namespace engine
