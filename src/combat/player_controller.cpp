@@ -212,8 +212,8 @@ void PlayerController::Enabled(bool value) {
 void PlayerController::Update() {
     if (!_enabled) return;
     const engine::Input& input = engine::Engine::Get().input();
-    if (input.GetKeyDown(engine::Key::I)) InCar();
-    if (input.GetKeyDown(engine::Key::O)) OutCar();
+    if (input.GetKeyDown(engine::Key::I) && carKeyGate(true)) InCar();
+    if (input.GetKeyDown(engine::Key::O) && carKeyGate(false)) OutCar();
     if (!IsInCar && !isDie) Run();
     if (!isDie) Fire();
 }

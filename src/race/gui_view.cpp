@@ -19,6 +19,7 @@
 #include "race/gui_fly_icon.h"
 #include "race/i_gui_container.h"
 #include "race/i_gui_controller.h"
+#include "race/race_tape.h"
 #include "services/analytics_manager.h"
 
 #include <algorithm>
@@ -72,8 +73,12 @@ void GUIView::Init(IGUIController& controller) {
         controller_->OnSoundClick();
         LogPause("sound", Progress::settings().isSound ? "on" : "off");
     });
-    goBtn->onClick.Add([this] { controller_->OnGoClick(); });
+    goBtn->onClick.Add([this] { PressGo(); });
     fuelBtn->onClick.Add([this] { controller_->OnFuelClick(); });
+}
+
+void GUIView::PressGo() {
+    if (RaceTape::Pass(RaceAction::Go)) controller_->OnGoClick();
 }
 
 void GUIView::SetHealthBar(bool car) {
