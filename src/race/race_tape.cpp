@@ -22,6 +22,7 @@
 #include "vehicle/car_controller.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <fstream>
 #include <iterator>
@@ -80,23 +81,25 @@ bool Any(engine::FramePhase) { return true; }
 
 }  // namespace
 
-RaceTape& RaceTape::CreateRecorder(std::filesystem::path folder, std::string label) {
+RaceTape& RaceTape::Create() {
     engine::GameObject* object = engine::GameObject::Create(kObjectName);
     engine::DontDestroyOnLoad(object);
-    auto* tape = object->AddComponent<RaceTape>();
-    tape->folder_ = std::move(folder);
-    tape->label_ = std::move(label);
-    return *tape;
+    return *object->AddComponent<RaceTape>();
+}
+
+RaceTape& RaceTape::CreateRecorder(std::filesystem::path folder, std::string label) {
+    RaceTape& tape = Create();
+    tape.folder_ = std::move(folder);
+    tape.label_ = std::move(label);
+    return tape;
 }
 
 RaceTape& RaceTape::CreatePlayer(ReplayRecord record, engine::ManualClock& clock) {
-    engine::GameObject* object = engine::GameObject::Create(kObjectName);
-    engine::DontDestroyOnLoad(object);
-    auto* tape = object->AddComponent<RaceTape>();
-    tape->player_ = true;
-    tape->clock_ = &clock;
-    tape->record_ = std::move(record);
-    return *tape;
+    RaceTape& tape = Create();
+    tape.player_ = true;
+    tape.clock_ = &clock;
+    tape.record_ = std::move(record);
+    return tape;
 }
 
 RaceTape* RaceTape::current() { return engine::Engine::Exists() ? engine::FindSingleton<RaceTape>() : nullptr; }
@@ -200,10 +203,7 @@ void RaceTape::StartRecording() {
     lastRealTime_ = record_.start.lastRealTime;
     record_.wallClockNs =
         std::chrono::duration_cast<std::chrono::nanoseconds>(e.clock().Now().time_since_epoch()).count();
-    // The race draws from a seed of its own: what the menus drew before it does not matter.
-    engine::SeedSource& seeds = e.seeds();
-    record_.seed = (static_cast<std::uint64_t>(seeds.NextSeed()) << 32) | seeds.NextSeed();
-    seeds.Reset(record_.seed);
+    record_.seeds = std::bit_cast<decltype(record_.seeds)>(e.seeds());
     // Every entry as the race finds it: the stored ones, and the records as they stand now.
     for (const auto& [key, value] : e.preferences().entries()) record_.progress.emplace_back(key, value);
     Progress::ForEachSerialized([this](const std::string& key, std::string text) {
@@ -225,7 +225,7 @@ void RaceTape::StartPlaying() {
     clock_->Advance(record_.start.lastRealTime - clock_->RealTime());
     clock_->SetNow(engine::DateTime(std::chrono::duration_cast<engine::DateTime::duration>(
         std::chrono::nanoseconds(record_.wallClockNs))));
-    e.seeds().Reset(record_.seed);
+    e.seeds() = std::bit_cast<engine::SeedSource>(record_.seeds);
     e.application().screenWidth = record_.screenWidth;
     e.application().screenHeight = record_.screenHeight;
     started_ = true;

@@ -63,6 +63,8 @@ public:
     void EndFrame() override;
 
 private:
+    // The lasting object "_raceTape" with a tape that neither records nor plays yet.
+    static RaceTape& Create();
     void OnRaceRequested(bool endless);
     void OnSceneLoaded(engine::Scene& scene);
     void StartRecording();

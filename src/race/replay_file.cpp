@@ -148,7 +148,8 @@ void ReadInputs(Reader& in, std::vector<ReplayInput>& inputs, std::int64_t frame
 }
 
 void WriteBody(Writer& w, const ReplayRecord& r) {
-    w.Fixed(r.seed);
+    w.Var(r.seeds.size());
+    w.bytes.append(reinterpret_cast<const char*>(r.seeds.data()), r.seeds.size());
     w.Fixed(static_cast<std::uint8_t>(r.endless));
     w.Text(r.label);
     w.Var(static_cast<std::uint64_t>(r.location));
@@ -202,7 +203,9 @@ void WriteBody(Writer& w, const ReplayRecord& r) {
 }
 
 bool ReadBody(Reader& in, ReplayRecord& r) {
-    r.seed = in.Fixed<std::uint64_t>();
+    // Another build's seed source is laid out otherwise: its seeds are no use here.
+    in.Check(in.Var() == r.seeds.size());
+    for (std::uint8_t& byte : r.seeds) byte = in.Fixed<std::uint8_t>();
     const auto endless = in.Fixed<std::uint8_t>();
     in.Check(endless <= 1);
     r.endless = endless == 1;

@@ -3,9 +3,12 @@
 #pragma once
 
 #include "engine/core/engine.h"
+#include "engine/core/random.h"
 #include "engine/prefs/preference_store.h"
 
+#include <array>
 #include <cstdint>
+#include <type_traits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -53,7 +56,10 @@ struct ReplayRecord {
     static constexpr int kGhostStepInterval = 10;
 
     std::string gameVersion;
-    std::uint64_t seed = 0;
+    // The engine's seed source as the race found it, whole: every generator of the race draws
+    // from it, so the race goes on exactly as it went.
+    static_assert(std::is_trivially_copyable_v<engine::SeedSource>);
+    std::array<std::uint8_t, sizeof(engine::SeedSource)> seeds{};
     bool endless = false;
     // The --race kind of the recorded run ("campaign", "endless"), else the race's mode.
     std::string label;

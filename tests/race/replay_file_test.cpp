@@ -14,7 +14,7 @@ constexpr const char* kVersion = "1.2.3";
 ReplayRecord SomeRace() {
     ReplayRecord r;
     r.gameVersion = kVersion;
-    r.seed = 0x0123456789abcdefull;
+    for (std::size_t i = 0; i < r.seeds.size(); ++i) r.seeds[i] = static_cast<std::uint8_t>(0xa0 + i);
     r.endless = true;
     r.label = "endless";
     r.location = 3;
@@ -44,7 +44,7 @@ TEST(ReplayFile, WhatIsWrittenReadsBackWhole) {
     std::string refusal;
     ASSERT_TRUE(replay_file::Decode(replay_file::Encode(written), kVersion, read, refusal)) << refusal;
     EXPECT_EQ(read.gameVersion, written.gameVersion);
-    EXPECT_EQ(read.seed, written.seed);
+    EXPECT_EQ(read.seeds, written.seeds);
     EXPECT_EQ(read.endless, written.endless);
     EXPECT_EQ(read.label, written.label);
     EXPECT_EQ(read.location, written.location);
