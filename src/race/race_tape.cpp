@@ -250,7 +250,7 @@ void RaceTape::Write() {
         engine::Log::Warning("The race's replay cannot be written to \"{}\"", file.string());
         return;
     }
-    const auto count = [this](RaceAction kind, const std::vector<ReplayInput>& list) {
+    const auto count = [](RaceAction kind, const std::vector<ReplayInput>& list) {
         return std::count_if(list.begin(), list.end(), [kind](const ReplayInput& in) { return in.action == kind; });
     };
     engine::Log::Info("The race's replay is \"{}\" ({} frames, {} inputs, {} revives, {} house runs)", file.string(),
