@@ -17,7 +17,6 @@ namespace engine {
 class ManualClock;
 }
 
-class GhostCar;
 class IGUIBoosterPanel;
 class RaceLogic;
 
@@ -46,10 +45,8 @@ public:
     // different one, or one at another frame, tells that the replay has gone its own way.
     static void Mark(RaceAction mark);
 
-    bool playing() const { return player_; }
     // Every recorded frame played.
     bool finished() const { return player_ && started_ && nextFrame_ >= record_.frameSteps.size(); }
-    const ReplayRecord& record() const { return record_; }
     // The best endless run kept beside the races; null when there is none.
     const ReplayRecord* BestEndless();
 
