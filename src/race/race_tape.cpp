@@ -19,11 +19,11 @@
 #include "race/i_gui_controlls_messenger.h"
 #include "race/race_logic.h"
 #include "race/replay_file.h"
+#include "race/replay_folder.h"
 #include "vehicle/car_controller.h"
 
 #include <algorithm>
 #include <bit>
-#include <charconv>
 #include <fstream>
 #include <iterator>
 #include <system_error>
@@ -50,28 +50,6 @@ bool WriteFile(const std::filesystem::path& path, const std::string& bytes) {
     std::error_code ec;
     std::filesystem::rename(part, path, ec);
     return !ec;
-}
-
-// The number of a kept race's file "race-N.replay"; none for any other file.
-std::optional<long> RaceNumber(const std::filesystem::path& file) {
-    const std::string name = file.filename().string();
-    const std::string_view prefix = RaceTape::kRacePrefix;
-    if (file.extension() != replay_file::kExtension || !name.starts_with(prefix)) return std::nullopt;
-    const std::string_view digits =
-        std::string_view(name).substr(prefix.size(), name.size() - prefix.size() - replay_file::kExtension.size());
-    long number = 0;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
-    if (error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
-    return number;
-}
-
-std::vector<std::pair<long, std::filesystem::path>> KeptRaces(const std::filesystem::path& folder) {
-    std::vector<std::pair<long, std::filesystem::path>> races;
-    std::error_code ec;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, ec))
-        if (auto number = RaceNumber(entry.path())) races.emplace_back(*number, entry.path());
-    std::sort(races.begin(), races.end());
-    return races;
 }
 
 bool Early(engine::FramePhase phase) { return phase <= engine::FramePhase::BeforeUpdate; }
@@ -242,10 +220,8 @@ void RaceTape::StopRecording() {
 void RaceTape::Write() {
     std::error_code ec;
     std::filesystem::create_directories(folder_, ec);
-    const auto races = KeptRaces(folder_);
-    const long number = races.empty() ? 1 : races.back().first + 1;
     const std::string bytes = replay_file::Encode(record_);
-    const std::filesystem::path file = folder_ / (kRacePrefix + std::to_string(number) + std::string(replay_file::kExtension));
+    const std::filesystem::path file = replay_folder::NextRaceFile(folder_);
     if (!WriteFile(file, bytes)) {
         engine::Log::Warning("The race's replay cannot be written to \"{}\"", file.string());
         return;
@@ -256,18 +232,11 @@ void RaceTape::Write() {
     engine::Log::Info("The race's replay is \"{}\" ({} frames, {} inputs, {} revives, {} house runs)", file.string(),
                       record_.frameSteps.size(), record_.inputs.size(), count(RaceAction::Revive, record_.inputs),
                       count(RaceAction::HouseRun, record_.marks));
-    Trim();
+    replay_folder::TrimRaces(folder_, kKeptRaces);
     if (!record_.endless) return;
     const ReplayRecord* best = BestEndless();
     if (best && best->distance >= record_.distance) return;
     if (WriteFile(folder_ / kBestEndlessName, bytes)) best_ = record_;
-}
-
-void RaceTape::Trim() const {
-    auto races = KeptRaces(folder_);
-    if (races.size() <= static_cast<std::size_t>(kKeptRaces)) return;
-    std::error_code ec;
-    for (std::size_t i = 0; i + kKeptRaces < races.size(); ++i) std::filesystem::remove(races[i].second, ec);
 }
 
 const ReplayRecord* RaceTape::BestEndless() {

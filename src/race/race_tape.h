@@ -26,7 +26,6 @@ public:
     static constexpr int kKeptRaces = 20;
     static constexpr const char* kFolderName = "replays";
     static constexpr const char* kBestEndlessName = "best-endless.replay";
-    static constexpr const char* kRacePrefix = "race-";
 
     // Records every race of this run into `folder` (made when first needed); `label` names the run's kind.
     static RaceTape& CreateRecorder(std::filesystem::path folder, std::string label);
@@ -68,7 +67,6 @@ private:
     void StartPlaying();
     void StopRecording();
     void Write();
-    void Trim() const;
     void SampleGhost();
     void Feed(bool (*due)(engine::FramePhase));
     void Act(const ReplayInput& input);
