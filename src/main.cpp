@@ -13,6 +13,8 @@
 #include "progress/progress.h"
 #include "race/race_logic.h"
 #include "race/race_run.h"
+#include "race/race_tape.h"
+#include "race/replay_file.h"
 #include "services/analytics_log.h"
 #include "services/analytics_report.h"
 #include "ui/scripted_presses.h"
@@ -28,9 +30,12 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <memory>
+#include <optional>
 #include <random>
 #include <system_error>
+#include <variant>
 
 namespace {
 
@@ -51,8 +56,13 @@ constexpr const char* kFilesFooter =
     "  $XDG_CONFIG_HOME/dustrun (else ~/.config/dustrun)      settings.xml, controls.xml and gamecontrollerdb.txt\n"
     "  $XDG_STATE_HOME/dustrun (else ~/.local/state/dustrun)  crash reports (crash.txt) and the --dev analytics log";
 
+// A replay in a window plays at this many frames a second times its speed.
+constexpr int kReplayFrameRate = 60;
+
 // The window and its event loop, or the offscreen surface of a screenshot; headless runs have none.
-std::unique_ptr<engine::EngineSystem> AttachPlatform(engine::Engine& engine, const RunOptions& options) {
+// A replay's window paces itself (its speed changes), so it does not wait for the display.
+std::unique_ptr<engine::EngineSystem> AttachPlatform(engine::Engine& engine, const RunOptions& options,
+                                                     bool replay = false) {
     if (!options.screenshot.empty())
         return std::make_unique<engine::OffscreenPlatform>(engine, options.width, options.height);
     if (options.headless) return nullptr;
@@ -60,6 +70,7 @@ std::unique_ptr<engine::EngineSystem> AttachPlatform(engine::Engine& engine, con
     window.width = options.width;
     window.height = options.height;
     window.fullscreen = options.fullscreen;
+    window.vsync = !replay;
     window.iconCollection = "Logo";
     window.iconSprite = "logo";
     window.vsync = DesktopConfig::instance().settings().vsync;
@@ -106,6 +117,37 @@ void PrintRaceReport(engine::Engine& engine, std::string_view kind, const RaceRu
         kind, race.endless ? "endless" : "campaign", RaceRun::EndName(race.end), race.distance,
         race.collectedCoins + race.enemyKilledCoins + race.distanceCoins, race.collectedCoins, race.enemyKilledCoins,
         race.distanceCoins, race.resultTotal, race.kills, t.frameCount, t.time, seconds);
+}
+
+// The replay file's record, or a one-line refusal on stderr.
+std::optional<ReplayRecord> ReadReplay(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string refusal = "it cannot be read";
+    ReplayRecord record;
+    if (in.good() || in.eof())
+        if (replay_file::Decode(bytes, DUSTRUN_VERSION, record, refusal)) return record;
+    std::cerr << "cannot play the replay \"" << file << "\": " << refusal << "\n";
+    return std::nullopt;
+}
+
+// Frames until the replay ends; in a window P or Space pauses, 1, 2 and 4 set the speed and
+// Escape leaves.
+void PlayReplayFrames(engine::Engine& engine, bool windowed) {
+    int speed = 1;
+    bool paused = false;
+    while (!engine.application().quitRequested()) {
+        if (windowed) engine.time().targetFrameRate = kReplayFrameRate * speed;
+        if (paused) engine.RunHeldFrame();
+        else engine.RunFrame();
+        if (!windowed) continue;
+        const engine::Input& input = engine.input();
+        if (input.GetKeyDown(engine::Key::Escape)) return;
+        if (input.GetKeyDown(engine::Key::P) || input.GetKeyDown(engine::Key::Space)) paused = !paused;
+        if (input.GetKeyDown(engine::Key::Num1)) speed = 1;
+        if (input.GetKeyDown(engine::Key::Num2)) speed = 2;
+        if (input.GetKeyDown(engine::Key::Num4)) speed = 4;
+    }
 }
 
 // "1600x900" into the run's width and height; an error text for CLI11, empty when read.
@@ -158,6 +200,34 @@ int PrintAnalyticsReport(const std::string& file) {
     return 0;
 }
 
+// Plays `record` on an in-memory copy of its progress: the player's own is never opened.
+int PlayReplay(engine::Engine& engine, ReplayRecord record, engine::ManualClock& clock, RunOptions& options) {
+    engine::PreferenceStore& store = engine.preferences();
+    for (const auto& [key, value] : record.progress) {
+        if (const auto* text = std::get_if<std::string>(&value)) store.SetString(key, *text);
+        else store.SetInt(key, std::get<std::int64_t>(value));
+    }
+    options.location = record.location;
+    options.autoplay = false;
+    options.width = record.screenWidth;
+    options.height = record.screenHeight;
+    const std::string label = record.label;
+    RegisterGameScenes();
+    RaceRun& follower = RaceRun::Create(record.endless ? RaceRun::Mode::Endless : RaceRun::Mode::Campaign);
+    follower.followOnly = true;
+    RaceTape::CreatePlayer(std::move(record), clock);
+    std::unique_ptr<engine::EngineSystem> platform = options.headless ? nullptr : AttachPlatform(engine, options, true);
+    if (platform) engine.AddSystem(platform.get());
+    const auto started = std::chrono::steady_clock::now();
+    PlayReplayFrames(engine, platform != nullptr);
+    const RaceRun::Report raced = follower.report;
+    engine.Shutdown();
+    if (platform) engine.RemoveSystem(platform.get());
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    PrintRaceReport(engine, label, raced, seconds);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -206,6 +276,11 @@ int main(int argc, char** argv) {
     app.add_option("--analytics-report", analyticsReport,
                    "Print a summary of an analytics log (default: the state folder's) and exit")
         ->expected(0, 1);
+    std::string replayFile;
+    app.add_option("--replay", replayFile,
+                   "Play a recorded race again (the data folder's replays/ keeps the last 20 and the best endless "
+                   "run); in a window P or Space pauses, 1, 2 and 4 set the speed, Escape leaves; headless it "
+                   "prints the race's one-line report. Progress is not touched");
     bool crash = false;
     // Hidden: the crash report's test; honoured with --dev only.
     app.add_flag("--crash", crash)->group("");
@@ -220,16 +295,27 @@ int main(int argc, char** argv) {
     }
     if (app.count("--analytics-report") > 0) return PrintAnalyticsReport(analyticsReport);
     options.seedGiven = app.count("--seed") > 0;
+    std::optional<ReplayRecord> replay;
+    if (!replayFile.empty()) {
+        replay = ReadReplay(replayFile);
+        if (!replay) return 1;
+    }
 
     engine::EngineConfig config;
     config.headless = options.headless;
-    if (options.headless || !options.screenshot.empty()) {
+    // A replay runs on its own recorded frame times, in a window too.
+    engine::ManualClock* manualClock = nullptr;
+    if (options.headless || !options.screenshot.empty() || replay) {
         engine::DateTime start = engine::ManualClock::DefaultStart();
         if (!options.date.empty()) engine::xml::ParseDateTime(options.date, start);
-        config.clock = std::make_unique<engine::ManualClock>(1.0 / 60.0, start);
+        // A replay's clock stands still until its race starts, then moves as the race's did.
+        auto clock = std::make_unique<engine::ManualClock>(replay ? 0.0 : 1.0 / 60.0, start);
+        manualClock = clock.get();
+        config.clock = std::move(clock);
     }
     config.seed = options.seedGiven ? options.seed : std::random_device{}();
     engine::Engine engine(std::move(config));
+    if (replay) return PlayReplay(engine, std::move(*replay), *manualClock, options);
 
     const std::filesystem::path dataDir = options.dataDir.empty() ? engine::DefaultDataDir() : std::filesystem::path(options.dataDir);
     if (options.dumpProgress) {
@@ -250,6 +336,8 @@ int main(int argc, char** argv) {
         return kUsageError;
     }
     const bool progressKept = engine::OpenPreferences(dataDir);
+    if (engine::Preferences().state() == engine::StoreState::Writable)
+        RaceTape::CreateRecorder(dataDir / RaceTape::kFolderName, options.race);
     if (engine::Preferences().state() == engine::StoreState::Busy) {
         // Two copies on one folder would each save over the other's progress.
         std::cerr << "dustrun is already running with the data folder \"" << dataDir.string()

@@ -217,8 +217,8 @@ void PlayerController::Update() {
     // Getting in or out anywhere skips the houses' doors: a developer's shortcut.
     if (RunOptions::current().dev) {
         const ControlBindings& keys = DesktopConfig::instance().bindings();
-        if (keys.Pressed(ControlAction::EnterCar, input)) InCar();
-        if (keys.Pressed(ControlAction::LeaveCar, input)) OutCar();
+        if (keys.Pressed(ControlAction::EnterCar, input) && carKeyGate(true)) InCar();
+        if (keys.Pressed(ControlAction::LeaveCar, input) && carKeyGate(false)) OutCar();
     }
     if (!IsInCar && !isDie) Run();
     if (!isDie) Fire();

@@ -13,6 +13,7 @@
 #include "vehicle/car2d_health_module_base.h"
 #include "vehicle/car2d_weapon_module_base.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -89,6 +90,9 @@ public:
 
     void InCar();
     void OutCar();
+    // Whether the I and O keys' enter (true) or leave reaches the driver; the race sets it, so
+    // that its replays keep these presses.
+    std::function<bool(bool enter)> carKeyGate = [](bool) { return true; };
     void Jump();
     void Revive();
     void Death();

@@ -9,6 +9,7 @@ public:
 
     virtual void OnSettingsClick() = 0;
     virtual void OnMusicClick() = 0;
+    virtual void OnGhostClick() = 0;
     virtual void OnSoundClick() = 0;
     virtual void OnCreditsClick() = 0;
     virtual void OnResetClick() = 0;

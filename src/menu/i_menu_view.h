@@ -12,6 +12,8 @@ public:
     virtual void Init(IMenuController& controller) = 0;
     virtual void SetSettingsPanel(bool on) = 0;
     virtual void SetMusicBtn(bool on) = 0;
+    // The best endless run's ghost car shown or not.
+    virtual void SetGhostBtn(bool on) = 0;
     virtual void SetSoundBtn(bool on) = 0;
     virtual void SetSettingsContent(bool on) = 0;
     virtual void SetCredits(bool on) = 0;

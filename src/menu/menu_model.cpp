@@ -50,6 +50,7 @@ void MenuModel::OnSettingsClick() {
     _view.SetSettingsContent(true);
     _view.SetMusicBtn(_settings.isMusic);
     _view.SetSoundBtn(_settings.isSound);
+    _view.SetGhostBtn(_settings.isGhost);
     AnalyticsManager::LogEvent(events::menu_clicks::settings);
 }
 
@@ -58,6 +59,12 @@ void MenuModel::OnMusicClick() {
     _settings.isMusic = !_settings.isMusic;
     Audio::SetMusicEnabled(_settings.isMusic);
     _view.SetMusicBtn(_settings.isMusic);
+}
+
+void MenuModel::OnGhostClick() {
+    Click();
+    _settings.isGhost = !_settings.isGhost;
+    _view.SetGhostBtn(_settings.isGhost);
 }
 
 void MenuModel::OnSoundClick() {

@@ -23,6 +23,7 @@ public:
 
     void OnSettingsClick() override;
     void OnMusicClick() override;
+    void OnGhostClick() override;
     void OnSoundClick() override;
     void OnCreditsClick() override;
     void OnResetClick() override;

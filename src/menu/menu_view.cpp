@@ -40,6 +40,7 @@ void MenuView::Init(IMenuController& controller) {
     Bind(_settingsBtn, &IMenuController::OnSettingsClick);
     Bind(_closeBtn, &IMenuController::OnCloseClick);
     Bind(_musicBtn, &IMenuController::OnMusicClick);
+    Bind(_ghostBtn, &IMenuController::OnGhostClick);
     Bind(_soundBtn, &IMenuController::OnSoundClick);
     Bind(_creditsBtn, &IMenuController::OnCreditsClick);
     Bind(_resetBtn, &IMenuController::OnResetClick);
@@ -132,6 +133,11 @@ void MenuView::SetSettingsPanel(bool on) { _settingsPanel->SetActive(on); }
 void MenuView::SetMusicBtn(bool on) {
     _musicIcons[0]->SetActive(on);
     _musicIcons[1]->SetActive(!on);
+}
+
+void MenuView::SetGhostBtn(bool on) {
+    _ghostIcons[0]->SetActive(on);
+    _ghostIcons[1]->SetActive(!on);
 }
 
 void MenuView::SetSoundBtn(bool on) {

@@ -39,6 +39,7 @@ public:
     engine::Button* _settingsBtn = nullptr;
     engine::Button* _closeBtn = nullptr;
     engine::Button* _musicBtn = nullptr;
+    engine::Button* _ghostBtn = nullptr;
     engine::Button* _soundBtn = nullptr;
     engine::Button* _creditsBtn = nullptr;
     engine::Button* _resetBtn = nullptr;
@@ -60,6 +61,7 @@ public:
     std::array<engine::GameObject*, 3> _flagIcons{};
     // Element 0 shown when on, 1 when off.
     std::vector<engine::GameObject*> _musicIcons;
+    std::vector<engine::GameObject*> _ghostIcons;
     std::vector<engine::GameObject*> _soundIcons;
     std::vector<engine::Animation*> _resetAnims;
     engine::GameObject* _settingsPanel = nullptr;
@@ -76,6 +78,7 @@ public:
     void Init(IMenuController& controller) override;
     void SetSettingsPanel(bool on) override;
     void SetMusicBtn(bool on) override;
+    void SetGhostBtn(bool on) override;
     void SetSoundBtn(bool on) override;
     void SetSettingsContent(bool on) override;
     void SetCredits(bool on) override;

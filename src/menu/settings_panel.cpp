@@ -53,9 +53,10 @@ engine::Button* Switch(GameObject* parent, std::string name, std::string_view on
 void BuildSettingsContent(GameObject* window, MenuView& view) {
     GameObject* content = engine::CreateRect(window, "SettingsContent", {0.5f, 0.5f}, {0, -30}, {600, 440});
     view._settingsContent = content;
-    view._musicBtn = Switch(content, "Music", "icon_music", "icon_music_off", -150, view._musicIcons);
-    view._soundBtn = Switch(content, "Sound", "icon_sound", "icon_sound_off", 0, view._soundIcons);
-    view._languageBtn = RoundButton(content, "Language", "", "", {0.5f, 0.5f}, {150, 110}, 116);
+    view._musicBtn = Switch(content, "Music", "icon_music", "icon_music_off", -210, view._musicIcons);
+    view._soundBtn = Switch(content, "Sound", "icon_sound", "icon_sound_off", -70, view._soundIcons);
+    view._ghostBtn = Switch(content, "Ghost", "icon_ghost", "icon_ghost_off", 70, view._ghostIcons);
+    view._languageBtn = RoundButton(content, "Language", "", "", {0.5f, 0.5f}, {210, 110}, 116);
     GameObject* language = &view._languageBtn->gameObject();
     for (std::size_t i = 0; i < MenuView::kLanguages.size(); ++i) {
         const std::string flag = "flag_" + std::string(MenuView::kLanguages[i]);

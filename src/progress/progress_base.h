@@ -51,6 +51,15 @@ public:
         });
     }
 
+    // fn(key, text) for every field as the store would hold it, written nowhere.
+    template <typename Fn>
+    static void ForEachSerialized(Fn&& fn) {
+        ForEachStored(*GetInstance(), [&fn](const char* name, auto& field) {
+            using Field = std::remove_cvref_t<decltype(field)>;
+            fn(Key<Field>(name), engine::xml::Serialize(field));
+        });
+    }
+
     // The stored type name of a field type: "Progress+Game", "Progress+CarUpgrades[]".
     template <typename Field>
     static std::string StoredTypeName() {

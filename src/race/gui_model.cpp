@@ -6,6 +6,7 @@
 #include "progress/game_energy.h"
 #include "progress/saturating.h"
 #include "race/i_gui_view.h"
+#include "race/race_tape.h"
 #include "services/advert_wrapper.h"
 
 #include <string>
@@ -33,6 +34,7 @@ void GUIModel::OnGoClick() {
 }
 
 void GUIModel::OnPauseClick() {
+    if (!RaceTape::Pass(RaceAction::Pause)) return;
     Audio::PlayAction(Audio::Action::OnClick);
     Game::OnStateChange(gameState::PausedRace);
     view.SetPausePanel(true);
@@ -41,12 +43,14 @@ void GUIModel::OnPauseClick() {
 }
 
 void GUIModel::OnResumeClick() {
+    if (!RaceTape::Pass(RaceAction::Resume)) return;
     Audio::PlayAction(Audio::Action::OnClickExit);
     Game::OnStateChange(gameState::PrevState);
     view.SetPausePanel(false);
 }
 
 void GUIModel::OnMusicClick() {
+    if (!RaceTape::LiveInput()) return;
     Audio::PlayAction(Audio::Action::OnClick);
     settings.isMusic = !settings.isMusic;
     Audio::SetMusicEnabled(settings.isMusic);
@@ -54,6 +58,7 @@ void GUIModel::OnMusicClick() {
 }
 
 void GUIModel::OnSoundClick() {
+    if (!RaceTape::LiveInput()) return;
     Audio::PlayAction(Audio::Action::OnClick);
     settings.isSound = !settings.isSound;
     Audio::SetSoundEnabled(settings.isSound);
@@ -61,6 +66,8 @@ void GUIModel::OnSoundClick() {
 }
 
 void GUIModel::OnHomeClick() {
+    // A replay is watched: its HUD leads nowhere.
+    if (!RaceTape::LiveInput()) return;
     if (leaving_) return;
     leaving_ = true;
     Audio::PlayAction(Audio::Action::OnClick);
@@ -81,6 +88,7 @@ void GUIModel::OnHomeClick() {
 }
 
 void GUIModel::ShowInterstitialAd() {
+    if (!RaceTape::LiveInput()) return;
     const int days = Progress::statistics().days;
     if (days < 2 || days % 2 != 0) {
         OnHomeClick();
@@ -94,6 +102,7 @@ void GUIModel::ShowInterstitialAd() {
 }
 
 void GUIModel::OnRestartClick() {
+    if (!RaceTape::LiveInput()) return;
     if (GameEnergy::GetFuelForRace()) {
         Audio::PlayAction(Audio::Action::OnStartGame);
         Game::OnStateChange(gameState::Race);
@@ -106,6 +115,7 @@ void GUIModel::OnRestartClick() {
 }
 
 void GUIModel::OnFuelClick() {
+    if (!RaceTape::LiveInput()) return;
     Audio::PlayAction(Audio::Action::OnClick);
     view.ShowGetCoinsAndFuelWindow(false);
 }

@@ -20,6 +20,7 @@
 #include "race/gui_fly_icon.h"
 #include "race/i_gui_container.h"
 #include "race/i_gui_controller.h"
+#include "race/race_tape.h"
 #include "services/analytics_manager.h"
 #include "settings/settings_screen.h"
 
@@ -74,9 +75,13 @@ void GUIView::Init(IGUIController& controller) {
         controller_->OnSoundClick();
         LogPause("sound", Progress::settings().isSound ? "on" : "off");
     });
-    goBtn->onClick.Add([this] { controller_->OnGoClick(); });
+    goBtn->onClick.Add([this] { PressGo(); });
     if (settingsBtn) settingsBtn->onClick.Add([] { SettingsScreen::Open(); });
     fuelBtn->onClick.Add([this] { controller_->OnFuelClick(); });
+}
+
+void GUIView::PressGo() {
+    if (RaceTape::Pass(RaceAction::Go)) controller_->OnGoClick();
 }
 
 void GUIView::SetHealthBar(bool car) {

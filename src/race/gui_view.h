@@ -122,6 +122,8 @@ public:
     void SetPlayerProgress(float value) override;
     void SetResultPanel(bool enable, float timeToShow) override;
     void SetBoosterPanel(bool enable) override;
+    // The booster panel's GO, as its button presses it.
+    void PressGo();
     void SetRevivePanel(bool enable, int price) override;
     void SetResultPayment(int enemy, int distance, int collected, int days, float timeToShow) override;
     void SetPausePanel(bool enable) override;

@@ -12,6 +12,7 @@
 #include "progress/progress.h"
 #include "progress/saturating.h"
 #include "race/race_logic.h"
+#include "race/race_tape.h"
 #include "services/advert_wrapper.h"
 #include "services/analytics_event.h"
 #include "services/analytics_manager.h"
@@ -235,7 +236,16 @@ void IGUIBoosterPanel::RefreshRevive() {
     SaveChanges();
 }
 
+void IGUIBoosterPanel::PressBuyRestore() {
+    if (RaceTape::Pass(RaceAction::PanelRestore) && haveRestore > 0) BuyRestore(false);
+}
+
+void IGUIBoosterPanel::PressBuyBerserker() {
+    if (RaceTape::Pass(RaceAction::PanelBerserker) && haveBerserker > 0) BuyBerserker(false);
+}
+
 void IGUIBoosterPanel::BuyRevive() {
+    if (!RaceTape::Pass(RaceAction::Revive)) return;
     if (!isReviveBuyed) {
         RaceLogic* race = RaceLogic::instance();
         const bool fromStock = haveRevive > 0;
@@ -255,6 +265,8 @@ void IGUIBoosterPanel::BuyRevive() {
 }
 
 void IGUIBoosterPanel::videoCallRestore() {
+    // A replay brings the video's booster from its tape; no video plays.
+    if (!RaceTape::LiveInput()) return;
     engine::Ref<IGUIBoosterPanel> self(this);
     AdvertWrapper::instance().ShowTarnVideo(
         [self](bool shown) {
@@ -266,6 +278,7 @@ void IGUIBoosterPanel::videoCallRestore() {
 }
 
 void IGUIBoosterPanel::videoCallBerserker() {
+    if (!RaceTape::LiveInput()) return;
     engine::Ref<IGUIBoosterPanel> self(this);
     AdvertWrapper::instance().ShowTarnVideo(
         [self](bool shown) {
@@ -277,6 +290,7 @@ void IGUIBoosterPanel::videoCallBerserker() {
 }
 
 void IGUIBoosterPanel::FinVideoRestore(bool shown) {
+    if (!RaceTape::Pass(RaceAction::VideoRestore, shown ? 1 : 0)) return;
     if (shown) {
         BuyRestore(true);
         AnalyticsManager::LogEvent(Vantiro::Analytics::AnalyticsEvent::boosters_video::armor);
@@ -285,6 +299,7 @@ void IGUIBoosterPanel::FinVideoRestore(bool shown) {
 }
 
 void IGUIBoosterPanel::FinVideoBerserker(bool shown) {
+    if (!RaceTape::Pass(RaceAction::VideoBerserker, shown ? 1 : 0)) return;
     if (shown) {
         BuyBerserker(true);
         AnalyticsManager::LogEvent(Vantiro::Analytics::AnalyticsEvent::boosters_video::berserker);

@@ -79,12 +79,8 @@ public:
     void ShowRevive(int price, bool show) override;
 
     // From stock, or for the price in coins when the stock is out.
-    void PressBuyRestore() {
-        if (haveRestore > 0) BuyRestore(false);
-    }
-    void PressBuyBerserker() {
-        if (haveBerserker > 0) BuyBerserker(false);
-    }
+    void PressBuyRestore();
+    void PressBuyBerserker();
     // `force`: a watched video's charge, free of stock, price and limit.
     void BuyRestore(bool force) { Buy(restore, haveRestore, BuyRestoreAct, force); }
     void BuyBerserker(bool force) { Buy(berserker, haveBerserker, BuyBerserkerAct, force); }

@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "race/race_tape.h"
 
 void IGUIControllsMessenger::BindButtons() {
     if (auto* b = buttonJump.Get()) b->on = [this] { Jump(); };
@@ -25,16 +26,20 @@ void IGUIControllsMessenger::InitControlls(Action fire, Action fireOff, Action j
 }
 
 void IGUIControllsMessenger::Jump() {
+    if (!RaceTape::Pass(RaceAction::Jump)) return;
     onJump();
     OnJumpButtonClicked.Raise();
 }
 
 void IGUIControllsMessenger::Fire() {
+    if (!RaceTape::Pass(RaceAction::FireOn)) return;
     onFire();
     OnFireButtonClicked.Raise();
 }
 
-void IGUIControllsMessenger::FireOff() { offFire(); }
+void IGUIControllsMessenger::FireOff() {
+    if (RaceTape::Pass(RaceAction::FireOff)) offFire();
+}
 
 void IGUIControllsMessenger::SetFireButtonState(bool enabled) {
     if (enabled == l) return;

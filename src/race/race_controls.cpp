@@ -9,6 +9,7 @@
 #include "race/i_gui_container.h"
 #include "race/i_gui_controlls_messenger.h"
 #include "race/race_logic.h"
+#include "race/race_tape.h"
 #include "race/touch_buttons.h"
 
 namespace {
@@ -65,6 +66,8 @@ bool RaceControls::JumpPressed(bool pointer) const {
 }
 
 void RaceControls::Update() {
+    // A replay's controls come from its tape, right where the keys would be read.
+    if (!RaceTape::LiveInput()) return RaceTape::FeedUpdate();
     RaceLogic* race = Race();
     if (!race) return;
     const bool racing = Game::currentState() == gameState::Race;

@@ -19,6 +19,7 @@
 #include "race/gui_logic.h"
 #include "race/race_autoplay.h"
 #include "race/race_controls.h"
+#include "race/race_tape.h"
 #include "race/touch_mover.h"
 #include "vehicle/car_controller.h"
 #include "vehicle/car_follow.h"
@@ -128,6 +129,7 @@ bool RaceLogic::InitCar() {
         if (RunOptions::current().autoplay) gameObject().AddComponent<RaceAutoplay>();
     }
     car->Init(activeCar);
+    player->carKeyGate = [](bool enter) { return RaceTape::Pass(enter ? RaceAction::EnterCar : RaceAction::LeaveCar); };
     driverShadow_ = player->gameObject().GetComponent<Shadow>();
     startPos = player->transform().position().xy();
     // Ride and run are counted from where the driver starts, also 15000 units out in an endless run.
@@ -263,7 +265,13 @@ bool RaceLogic::LeftTheLevel() const {
     return trackEnds && at.x > level->lastPosition.x - kLevelEndMargin;
 }
 
+void RaceLogic::OnPlayerHouseState(bool RunIn) {
+    playerInHouse = RunIn;
+    if (RunIn) RaceTape::Mark(RaceAction::HouseRun);
+}
+
 void RaceLogic::car_In() {
+    RaceTape::Mark(RaceAction::CarEntered);
     if (CarController* c = car.Get()) c->HealthChanged();
     playerIsInCar = true;
     saturating::AddTo(Statistics().distanceRun, saturating::FromReal(DriverX() - previousInOutPlayerPosition));
@@ -276,6 +284,7 @@ void RaceLogic::car_In() {
 }
 
 void RaceLogic::car_Out() {
+    RaceTape::Mark(RaceAction::CarLeft);
     if (PlayerController* p = player.Get()) p->HealthChanged();
     playerIsInCar = false;
     saturating::AddTo(Statistics().distanceRide, saturating::FromReal(DriverX() - previousInOutPlayerPosition));

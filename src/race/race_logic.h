@@ -117,7 +117,7 @@ public:
     void EndGame() override;
     // The final comic was left: the result window at once.
     void ShowEndGame();
-    void OnPlayerHouseState(bool RunIn) override { playerInHouse = RunIn; }
+    void OnPlayerHouseState(bool RunIn) override;
     bool IsPlayerInHouse() const { return playerInHouse; }
 
     engine::Event<>& ReviveEvent() override { return reviveEvent; }

@@ -56,6 +56,10 @@ bool RaceRun::RaceLoading() {
 
 void RaceRun::StartRace() {
     campaignWonBefore_ = Progress::game().tripIsEnded;
+    if (followOnly) {
+        started_ = RaceLoading();
+        return;
+    }
     if (mode == Mode::Endless) {
         if (Game::currentState() == gameState::Menu) StartEndless();
         return;

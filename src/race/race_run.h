@@ -45,6 +45,8 @@ public:
     static std::string_view EndName(End end);
 
     Mode mode = Mode::Campaign;
+    // The race is started by somebody else (a replay): this only follows it to its end.
+    bool followOnly = false;
     Report report;
 
     void Update() override;

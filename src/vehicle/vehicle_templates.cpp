@@ -369,6 +369,18 @@ float NoseReach(int vehicle) {
     return std::max(shape.hullSize.x / 2, shape.wheelX + shape.wheelRadius) * shape.scale;
 }
 
+void AddVehicleLikeness(GameObject* parent, int vehicle, engine::Color tint) {
+    const Shape& shape = kShapes[std::clamp(vehicle, 0, kVehicleCount - 1)];
+    const Vec2 size{shape.scale, shape.scale};
+    // Behind the race's own vehicles, so the player's car is never hidden by it.
+    Look(parent, "Hull", shape.hull, shape.hullArt * shape.scale, 0, size)->SetColor(tint);
+    for (float side : {-1.0f, 1.0f}) {
+        const Vec2 at = Vec2{side * shape.wheelX, -shape.wheelDrop} * shape.scale;
+        const float art = shape.wheelRadius * 2 * shape.scale;
+        Look(parent, "Wheel", shape.wheel, at, 0, {art, art})->SetColor(tint);
+    }
+}
+
 void RegisterVehicleTemplates(VehicleRider rider) {
     engine::TemplateRegistry& templates = engine::Engine::Get().templates();
     for (int i = 0; i < kVehicleCount; ++i)

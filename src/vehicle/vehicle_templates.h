@@ -3,6 +3,8 @@
 // "Dcr_Effect_Berzerk", "WheelsSmoke"). Each car carries its rider, the driver "Zor".
 #pragma once
 
+#include "engine/core/color.h"
+
 #include <functional>
 #include <string_view>
 
@@ -29,3 +31,6 @@ float RideHeight(int vehicle);
 // How far the vehicle's nose (its hull or its front wheel, whichever reaches further) stands
 // ahead of its origin.
 float NoseReach(int vehicle);
+// A see-through likeness of the vehicle's body and wheels under `parent` (the best run's ghost),
+// drawn with `tint`; no physics, nothing else of the vehicle.
+void AddVehicleLikeness(engine::GameObject* parent, int vehicle, engine::Color tint);

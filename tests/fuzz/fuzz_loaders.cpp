@@ -23,6 +23,7 @@
 #include "progress/player_values.h"
 #include "progress/price_config.h"
 #include "progress/progress.h"
+#include "race/replay_file.h"
 #include "services/analytics_report.h"
 #include "services/region_check_settings.h"
 
@@ -259,6 +260,14 @@ std::string AnalyticsLog(std::string_view bytes) {
     return {};
 }
 
+// A replay file: refused, or read whole and written back to the same bytes.
+std::string ReplayFile(std::string_view bytes) {
+    ReplayRecord record;
+    std::string refusal;
+    if (!replay_file::Decode(bytes, DUSTRUN_VERSION, record, refusal)) return refusal.empty() ? "refused without a reason" : "";
+    return replay_file::Encode(record) == bytes ? "" : "a replay read and written again changed";
+}
+
 std::string RecordRoundTrip(std::string_view bytes) {
     static const std::vector<RecordKind> kinds = [] {
         std::vector<RecordKind> all = ProgressKinds<RoundTripEach>();
@@ -277,6 +286,7 @@ constexpr Loader kLoaders[] = {
     {"level_list", &LevelList},           {"pattern_source", &PatternSourceText},
     {"audio_actions", &AudioActions},     {"translations", &Translations},
     {"analytics_log", &AnalyticsLog},     {"round_trip", &RecordRoundTrip},
+    {"replay_file", &ReplayFile},
 };
 
 }  // namespace

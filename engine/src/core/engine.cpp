@@ -221,10 +221,12 @@ void Engine::RunFrame() {
     time_.deltaTime = unscaled * time_.timeScale;
     time_.time += time_.deltaTime;
 
+    time_.phase = FramePhase::Input;
     for (EngineSystem* s : systems_) s->BeginFrame();
     input_.BeginFrame();
 
     RunPendingStarts();
+    time_.phase = FramePhase::BeforeUpdate;
     // By index: a button pressed here may make a system (the physics world).
     for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->BeforeUpdate();
     RunPendingStarts();
@@ -238,6 +240,7 @@ void Engine::RunFrame() {
         fixedAccumulator_ -= time_.fixedDeltaTime;
         ++steps;
         time_.inFixedStep = true;
+        time_.phase = FramePhase::FixedUpdate;
         time_.deltaTime = time_.fixedDeltaTime;
         RunHook(static_cast<std::size_t>(Component::Hook::FixedUpdate), [](Component* c) { c->FixedUpdate(); });
         for (EngineSystem* s : systems_) s->FixedStep(time_.fixedDeltaTime);
@@ -248,11 +251,15 @@ void Engine::RunFrame() {
     if (steps == kMaxStepsPerFrame) fixedAccumulator_ = 0;
 
     RunPendingStarts();
+    time_.phase = FramePhase::Update;
     RunHook(static_cast<std::size_t>(Component::Hook::Update), [](Component* c) { c->Update(); });
+    time_.phase = FramePhase::Routines;
     routines_.StepFrame();
+    time_.phase = FramePhase::LateUpdate;
     RunHook(static_cast<std::size_t>(Component::Hook::LateUpdate), [](Component* c) { c->LateUpdate(); });
     for (EngineSystem* s : systems_) s->Render();
 
+    time_.phase = FramePhase::EndOfFrame;
     routines_.StepEndOfFrame();
     ProcessDestroys();
     scenes_.ProcessPending();
@@ -261,6 +268,22 @@ void Engine::RunFrame() {
     for (EngineSystem* s : systems_) s->EndFrame();
     ++time_.frameCount;
     inFrame_ = false;
+}
+
+void Engine::RunHeldFrame() {
+    inFrame_ = true;
+    time_.phase = FramePhase::Input;
+    for (EngineSystem* s : systems_) s->BeginFrame();
+    input_.BeginFrame();
+    for (EngineSystem* s : systems_) s->Render();
+    time_.phase = FramePhase::EndOfFrame;
+    inFrame_ = false;
+}
+
+void Engine::RestoreFrameClock(const FrameClock& clock) {
+    time_ = clock.time;
+    fixedAccumulator_ = clock.fixedAccumulator;
+    lastRealTime_ = clock.lastRealTime;
 }
 
 void Destroy(GameObject* object) {

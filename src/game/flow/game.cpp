@@ -162,6 +162,7 @@ void Game::LoadLevel(GameScene scene) {
     if (scene == GameScene::Trip || scene == GameScene::TripEndless) {
         EntranceSettings::SetLevelType(scene);
         toLoad = GameScene::Trip;
+        OnRaceRequested.Raise(scene);
     }
     game.LoadLevelByName(std::string(SceneName(toLoad)));
 }

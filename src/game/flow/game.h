@@ -13,6 +13,8 @@ class Game : public GameBase {
 public:
     // Raised on every state change; for a PrevState request it carries the state left.
     static inline engine::Event<gameState> OnGameStateChanged;
+    // Raised when a race is asked for (Trip or TripEndless), before its loading starts.
+    static inline engine::Event<GameScene> OnRaceRequested;
 
     static void OnStateChange(gameState gs);
     static void LoadLevel(GameScene scene);

@@ -35,6 +35,14 @@ class RenderWorld;
 class SoundDevice;
 struct PhysicsWorldDef;
 
+// Everything the frame loop carries from one frame to the next about time: with it a run can go on
+// from a moment as another run reached it (a replay starts where its race started).
+struct FrameClock {
+    Time time;
+    double fixedAccumulator = 0;
+    double lastRealTime = 0;
+};
+
 struct EngineConfig {
     // Null: a system clock for windowed runs.
     std::unique_ptr<Clock> clock;
@@ -87,6 +95,12 @@ public:
     void RemoveSystem(EngineSystem* system);
 
     void RunFrame();
+    // Polls the platform and draws the world as it stands, with no game time and no updates
+    // (a paused replay still answers its keys).
+    void RunHeldFrame();
+    FrameClock frameClock() const { return {time_, fixedAccumulator_, lastRealTime_}; }
+    // Between frames only.
+    void RestoreFrameClock(const FrameClock& clock);
     // Raises the quit notice, then unloads every scene.
     void Shutdown();
 

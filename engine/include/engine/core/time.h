@@ -5,6 +5,9 @@
 
 namespace engine {
 
+// Where in the frame the game is: input actions taken in one phase replay in the same one.
+enum class FramePhase : std::uint8_t { Input, BeforeUpdate, FixedUpdate, Update, Routines, LateUpdate, EndOfFrame };
+
 struct Time {
     static constexpr float kFixedDeltaTime = 0.02f;
 
@@ -19,6 +22,7 @@ struct Time {
     std::int64_t frameCount = 0;
     int targetFrameRate = -1;
     bool inFixedStep = false;
+    FramePhase phase = FramePhase::EndOfFrame;
 };
 
 }  // namespace engine
