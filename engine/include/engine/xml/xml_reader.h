@@ -77,18 +77,40 @@ void ReadItem(pugi::xml_node element, T& item, ReadState& state) {
     }
 }
 
+inline pugi::xml_node NextElement(pugi::xml_node from) {
+    while (from && from.type() != pugi::node_element) from = from.next_sibling();
+    return from;
+}
+
 class Reader {
 public:
-    Reader(pugi::xml_node element, ReadState& state) : element_(element), state_(state) {}
+    Reader(pugi::xml_node element, ReadState& state)
+        : element_(element), next_(NextElement(element.first_child())), state_(state) {}
     // The first element of that name; elements that match no field are never asked for.
     template <typename F>
     void operator()(const char* name, F& field) {
         if (state_.failed()) return;
-        if (pugi::xml_node child = FindChild(element_, name)) ReadField(child, field, state_);
+        if (pugi::xml_node child = Find(name)) ReadField(child, field, state_);
     }
 
 private:
+    // Fields are asked for in the order they are written, so the element after the last one read is
+    // nearly always the next asked for. While every element before it went to an earlier field (each
+    // of another name), it is also the first of its name; a field found anywhere else ends that.
+    pugi::xml_node Find(const char* name) {
+        if (inOrder_ && next_ && std::strcmp(LocalName(next_.name()), name) == 0) {
+            const pugi::xml_node found = next_;
+            next_ = NextElement(next_.next_sibling());
+            return found;
+        }
+        const pugi::xml_node found = FindChild(element_, name);
+        if (found) inOrder_ = false;
+        return found;
+    }
+
     pugi::xml_node element_;
+    pugi::xml_node next_;
+    bool inOrder_ = true;
     ReadState& state_;
 };
 
