@@ -65,15 +65,19 @@ void ReadField(pugi::xml_node element, T& field, ReadState& state) {
     }
 }
 
+// Reads into a value just made with T{}: a record is not made afresh a second time.
+template <typename T>
+void ReadFresh(pugi::xml_node element, T& value, ReadState& state);
+
 template <typename T>
 void ReadItem(pugi::xml_node element, T& item, ReadState& state) {
     if constexpr (kIsOptional<T>) {
         if (IsNil(element)) return;
         item.emplace();
-        ReadValue(element, *item, state);
+        ReadFresh(element, *item, state);
     } else {
         if (IsNil(element)) return;
-        ReadValue(element, item, state);
+        ReadFresh(element, item, state);
     }
 }
 
@@ -173,8 +177,7 @@ void ReadValue(pugi::xml_node element, T& value, ReadState& state) {
     } else if constexpr (Record<T>) {
         // Built with its constructor, so every default applies to the elements left out.
         value = T{};
-        Reader reader(element, state);
-        value.Visit(reader);
+        ReadFresh(element, value, state);
     } else if constexpr (NamedEnum<T>) {
         std::string_view name = text;
         while (!name.empty() && std::isspace(static_cast<unsigned char>(name.front()))) name.remove_prefix(1);
@@ -192,6 +195,16 @@ void ReadValue(pugi::xml_node element, T& value, ReadState& state) {
             state.Fail(element, "a known value name");
     } else {
         static_assert(sizeof(T) == 0, "no XML form for this type: see engine/xml/xml.h");
+    }
+}
+
+template <typename T>
+void ReadFresh(pugi::xml_node element, T& value, ReadState& state) {
+    if constexpr (Record<T>) {
+        Reader reader(element, state);
+        value.Visit(reader);
+    } else {
+        ReadValue(element, value, state);
     }
 }
 
