@@ -3,6 +3,7 @@
 // way. Each round times a run of steps of both; the figure is the median of engine over Box2D.
 //   body_scaling [--small N] [--large N] [--rounds N]
 // Prints "name value" lines; growth is how much the engine's per-body cost grows beyond Box2D's.
+#include "bot_race.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -30,11 +31,6 @@ constexpr float kPitch = 0.6f;
 constexpr int kWarmUpSteps = 100;
 // Steps per round, so that each round steps about as many bodies at either size.
 constexpr int kBodyStepsPerRound = 16000;
-
-double Median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
 
 float GroundWidth(int bodies) { return kPitch * static_cast<float>(bodies) + 10; }
 

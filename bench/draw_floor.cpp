@@ -7,6 +7,8 @@
 // SDL_RENDER_DRIVER picks the renderer (software, opengl). Prints "name value" lines.
 #include "malloc_counter.h"
 
+#include "bot_race.h"
+
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/platform/platform.h"
@@ -58,7 +60,13 @@ struct Clip {
 struct Blend {
     SDL_BlendMode mode;
 };
-using Call = std::variant<Geometry, Copy, Clip, Blend>;
+struct DrawColor {
+    Uint8 r, g, b, a;
+};
+struct Fills {
+    std::vector<SDL_Rect> rects;
+};
+using Call = std::variant<Geometry, Copy, Clip, Blend, DrawColor, Fills>;
 
 bool g_recording = false;
 std::vector<Call> g_calls;
@@ -72,47 +80,39 @@ F Real(const char* name) {
     return f;
 }
 
-using GeometryFn = int (*)(SDL_Renderer*, SDL_Texture*, const SDL_Vertex*, int, const int*, int);
-using CopyFn = int (*)(SDL_Renderer*, SDL_Texture*, const SDL_Rect*, const SDL_Rect*);
-using CopyExFn = int (*)(SDL_Renderer*, SDL_Texture*, const SDL_Rect*, const SDL_Rect*, double, const SDL_Point*,
-                         SDL_RendererFlip);
-using ClipFn = int (*)(SDL_Renderer*, const SDL_Rect*);
-using BlendFn = int (*)(SDL_Renderer*, SDL_BlendMode);
+// SDL's own entry points behind the ones below, found once before the first call.
+struct RealSdl {
+    decltype(&SDL_RenderGeometry) geometry = Real<decltype(&SDL_RenderGeometry)>("SDL_RenderGeometry");
+    decltype(&SDL_RenderCopy) copy = Real<decltype(&SDL_RenderCopy)>("SDL_RenderCopy");
+    decltype(&SDL_RenderCopyEx) copyEx = Real<decltype(&SDL_RenderCopyEx)>("SDL_RenderCopyEx");
+    decltype(&SDL_RenderSetClipRect) clip = Real<decltype(&SDL_RenderSetClipRect)>("SDL_RenderSetClipRect");
+    decltype(&SDL_SetRenderDrawBlendMode) blend = Real<decltype(&SDL_SetRenderDrawBlendMode)>("SDL_SetRenderDrawBlendMode");
+    decltype(&SDL_SetRenderDrawColor) drawColor = Real<decltype(&SDL_SetRenderDrawColor)>("SDL_SetRenderDrawColor");
+    decltype(&SDL_RenderFillRects) fills = Real<decltype(&SDL_RenderFillRects)>("SDL_RenderFillRects");
+};
 
-GeometryFn RealGeometry() {
-    static GeometryFn f = Real<GeometryFn>("SDL_RenderGeometry");
-    return f;
-}
-CopyFn RealCopy() {
-    static CopyFn f = Real<CopyFn>("SDL_RenderCopy");
-    return f;
-}
-CopyExFn RealCopyEx() {
-    static CopyExFn f = Real<CopyExFn>("SDL_RenderCopyEx");
-    return f;
-}
-ClipFn RealClip() {
-    static ClipFn f = Real<ClipFn>("SDL_RenderSetClipRect");
-    return f;
-}
-BlendFn RealBlend() {
-    static BlendFn f = Real<BlendFn>("SDL_SetRenderDrawBlendMode");
-    return f;
+const RealSdl& Sdl() {
+    static const RealSdl real;
+    return real;
 }
 
 void Replay(SDL_Renderer* renderer, std::span<const Call> calls) {
     for (const Call& call : calls) {
         if (const auto* g = std::get_if<Geometry>(&call)) {
-            RealGeometry()(renderer, g->texture, g->vertices.data(), static_cast<int>(g->vertices.size()),
+            Sdl().geometry(renderer, g->texture, g->vertices.data(), static_cast<int>(g->vertices.size()),
                            g->indices.empty() ? nullptr : g->indices.data(), static_cast<int>(g->indices.size()));
         } else if (const auto* c = std::get_if<Copy>(&call)) {
             const SDL_Rect* source = c->hasSource ? &c->source : nullptr;
-            if (c->ex) RealCopyEx()(renderer, c->texture, source, &c->target, c->degrees, nullptr, c->flip);
-            else RealCopy()(renderer, c->texture, source, &c->target);
+            if (c->ex) Sdl().copyEx(renderer, c->texture, source, &c->target, c->degrees, nullptr, c->flip);
+            else Sdl().copy(renderer, c->texture, source, &c->target);
         } else if (const auto* k = std::get_if<Clip>(&call)) {
-            RealClip()(renderer, k->enabled ? &k->rect : nullptr);
+            Sdl().clip(renderer, k->enabled ? &k->rect : nullptr);
+        } else if (const auto* d = std::get_if<DrawColor>(&call)) {
+            Sdl().drawColor(renderer, d->r, d->g, d->b, d->a);
+        } else if (const auto* f = std::get_if<Fills>(&call)) {
+            Sdl().fills(renderer, f->rects.data(), static_cast<int>(f->rects.size()));
         } else {
-            RealBlend()(renderer, std::get<Blend>(call).mode);
+            Sdl().blend(renderer, std::get<Blend>(call).mode);
         }
     }
 }
@@ -129,6 +129,10 @@ void Finish(SDL_Renderer* renderer);
 
 std::map<std::string, KindCost> Profile(SDL_Renderer* renderer) {
     std::map<std::string, KindCost> kinds;
+    // Waiting on the renderer asks for blocks of its own: counted once, taken off each call.
+    const long w0 = g_mallocs.load();
+    Finish(renderer);
+    const long waitMallocs = g_mallocs.load() - w0;
     SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
     for (const Call& call : g_calls) {
         std::string kind;
@@ -138,6 +142,9 @@ std::map<std::string, KindCost> Profile(SDL_Renderer* renderer) {
             triangles = static_cast<long>((g->indices.empty() ? g->vertices.size() : g->indices.size()) / 3);
         } else if (const auto* c = std::get_if<Copy>(&call)) {
             kind = c->ex ? "copy_turned" : "copy";
+        } else if (const auto* f = std::get_if<Fills>(&call)) {
+            kind = "fill_rects";
+            triangles = static_cast<long>(f->rects.size());
         } else if (const auto* b = std::get_if<Blend>(&call)) {
             blend = b->mode;
         }
@@ -148,7 +155,7 @@ std::map<std::string, KindCost> Profile(SDL_Renderer* renderer) {
         if (kind.empty()) continue;
         KindCost& k = kinds[kind];
         k.ms += 1e3 * std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-        k.mallocs += g_mallocs.load() - m0;
+        k.mallocs += g_mallocs.load() - m0 - waitMallocs;
         ++k.calls;
         k.triangles += triangles;
     }
@@ -166,26 +173,34 @@ int SDL_RenderGeometry(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_V
         g_calls.emplace_back(Geometry{texture, std::vector<SDL_Vertex>(vertices, vertices + numVertices),
                                       indices ? std::vector<int>(indices, indices + numIndices) : std::vector<int>{}});
     }
-    return RealGeometry()(renderer, texture, vertices, numVertices, indices, numIndices);
+    return Sdl().geometry(renderer, texture, vertices, numVertices, indices, numIndices);
 }
 int SDL_RenderCopy(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect* source, const SDL_Rect* target) {
     if (g_recording && target)
         g_calls.emplace_back(Copy{texture, source != nullptr, source ? *source : SDL_Rect{}, *target, 0, SDL_FLIP_NONE, false});
-    return RealCopy()(renderer, texture, source, target);
+    return Sdl().copy(renderer, texture, source, target);
 }
 int SDL_RenderCopyEx(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect* source, const SDL_Rect* target,
                      double degrees, const SDL_Point* centre, SDL_RendererFlip flip) {
     if (g_recording && target && !centre)
         g_calls.emplace_back(Copy{texture, source != nullptr, source ? *source : SDL_Rect{}, *target, degrees, flip, true});
-    return RealCopyEx()(renderer, texture, source, target, degrees, centre, flip);
+    return Sdl().copyEx(renderer, texture, source, target, degrees, centre, flip);
 }
 int SDL_RenderSetClipRect(SDL_Renderer* renderer, const SDL_Rect* rect) {
     if (g_recording) g_calls.emplace_back(Clip{rect != nullptr, rect ? *rect : SDL_Rect{}});
-    return RealClip()(renderer, rect);
+    return Sdl().clip(renderer, rect);
 }
 int SDL_SetRenderDrawBlendMode(SDL_Renderer* renderer, SDL_BlendMode mode) {
     if (g_recording) g_calls.emplace_back(Blend{mode});
-    return RealBlend()(renderer, mode);
+    return Sdl().blend(renderer, mode);
+}
+int SDL_SetRenderDrawColor(SDL_Renderer* renderer, Uint8 r, Uint8 g, Uint8 b, Uint8 a) {
+    if (g_recording) g_calls.emplace_back(DrawColor{r, g, b, a});
+    return Sdl().drawColor(renderer, r, g, b, a);
+}
+int SDL_RenderFillRects(SDL_Renderer* renderer, const SDL_Rect* rects, int count) {
+    if (g_recording) g_calls.emplace_back(Fills{std::vector<SDL_Rect>(rects, rects + count)});
+    return Sdl().fills(renderer, rects, count);
 }
 }
 
@@ -198,11 +213,6 @@ void Finish(SDL_Renderer* renderer) {
     SDL_Rect one{0, 0, 1, 1};
     Uint32 pixel = 0;
     SDL_RenderReadPixels(renderer, &one, SDL_PIXELFORMAT_RGBA32, &pixel, 4);
-}
-
-double Median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
 }
 
 }  // namespace
@@ -218,17 +228,8 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    const std::filesystem::path dataDir =
-        std::filesystem::temp_directory_path() / ("dustrun-draw-floor-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dataDir);
-    engine::EngineConfig config;
-    config.consoleLog = false;
-    config.clock = std::make_unique<engine::ManualClock>(1.0 / 60.0);
-    config.seed = 1;
-    engine::Engine engine(std::move(config));
-    engine::OpenPreferences(dataDir);
-    RunOptions::current().autoplay = true;
-    RegisterGameScenes();
+    BotRaceEngine race("draw-floor", false);
+    engine::Engine& engine = race.engine();
     engine.scenes().LoadScene("Trip");
     engine::WindowOptions w;
     w.vsync = false;
@@ -273,7 +274,7 @@ int main(int argc, char** argv) {
     }
     // The last moment's calls one by one: where the bare loop's time and heap blocks go.
     for (const auto& [kind, cost] : Profile(g_renderer))
-        std::printf("profile_%s calls=%ld triangles=%ld mallocs=%ld ms=%.3f\n", kind.c_str(), cost.calls,
+        std::printf("profile_%s calls=%ld triangles_or_rects=%ld mallocs=%ld ms=%.3f\n", kind.c_str(), cost.calls,
                     cost.triangles, cost.mallocs, cost.ms);
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(g_renderer, &info);
@@ -283,7 +284,5 @@ int main(int argc, char** argv) {
                 static_cast<double>(batches) / moments);
     engine.Shutdown();
     engine.RemoveSystem(window.get());
-    engine::ClosePreferences();
-    std::filesystem::remove_all(dataDir);
     return 0;
 }

@@ -6,6 +6,8 @@
 // SDL's choice unless SDL_RENDER_DRIVER names one.
 #include "malloc_counter.h"
 
+#include "bot_race.h"
+
 #include "engine/core/engine.h"
 #include "engine/core/engine_system.h"
 #include "engine/core/log.h"
@@ -92,19 +94,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: race_frames [--window] [--warm-up N] [--frames N] [--save-every N] [--times FILE]\n");
         return 2;
     }
-    const std::filesystem::path dataDir =
-        std::filesystem::temp_directory_path() / ("dustrun-race-frames-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dataDir);
-
-    engine::EngineConfig config;
-    config.consoleLog = false;
-    config.headless = !options.window;
-    config.clock = std::make_unique<engine::ManualClock>(1.0 / 60.0);
-    config.seed = 1;
-    engine::Engine engine(std::move(config));
-    engine::OpenPreferences(dataDir);
-    RunOptions::current().autoplay = true;
-    RegisterGameScenes();
+    BotRaceEngine race("race-frames", !options.window);
+    engine::Engine& engine = race.engine();
     Box2DStepTime box2d;
     SaveAtEndOfFrame save;
     engine.AddSystem(&box2d);
@@ -147,8 +138,8 @@ int main(int argc, char** argv) {
     CALLGRIND_TOGGLE_COLLECT;
     save.armed = false;
     const long mallocs = g_mallocs.load() - mallocsBefore - savingMallocs;
-    const RaceLogic* race = RaceLogic::instance();
-    const bool racing = race && !race->playerDead;
+    const RaceLogic* logic = RaceLogic::instance();
+    const bool racing = logic && !logic->playerDead;
     const double frames = static_cast<double>(options.frames);
 
     std::printf("frames %ld\n", options.frames);
@@ -170,7 +161,5 @@ int main(int argc, char** argv) {
     if (window) engine.RemoveSystem(window.get());
     engine.RemoveSystem(&save);
     engine.RemoveSystem(&box2d);
-    engine::ClosePreferences();
-    std::filesystem::remove_all(dataDir);
     return 0;
 }

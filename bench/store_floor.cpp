@@ -3,6 +3,7 @@
 // to a file set up the same way, and a full load (the singleton made, every record read) beside
 // pugixml parsing the same texts. Prints "name value" lines; the ratio is the median over pairs.
 //   store_floor [--pairs N]
+#include "bot_race.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -29,11 +30,6 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 double Seconds(Clock::time_point since) { return std::chrono::duration<double>(Clock::now() - since).count(); }
-
-double Median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
 
 // A bare SQLite file with the store's table and settings, written in one transaction.
 class BareStore {

@@ -4,6 +4,7 @@
 //   valgrind --tool=callgrind --instr-atstart=no track_length [--near U] [--far U] [--frames N]
 // Under callgrind each stretch is counted alone and dumped as "near" and "far"; natively it prints
 // each stretch's median frame time. Prints "name value" lines.
+#include "bot_race.h"
 #include "combat/player_controller.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -45,11 +46,6 @@ void KeepWhole() {
     }
 }
 
-double Median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -65,20 +61,10 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    const std::filesystem::path dataDir =
-        std::filesystem::temp_directory_path() / ("dustrun-track-length-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dataDir);
     int status = 0;
     {
-        engine::EngineConfig config;
-        config.consoleLog = false;
-        config.headless = true;
-        config.clock = std::make_unique<engine::ManualClock>(1.0 / 60.0);
-        config.seed = 1;
-        engine::Engine engine(std::move(config));
-        engine::OpenPreferences(dataDir);
-        RunOptions::current().autoplay = true;
-        RegisterGameScenes();
+        BotRaceEngine race("track-length", true);
+        engine::Engine& engine = race.engine();
         Game::LoadLevel(GameScene::TripEndless);
 
         const float marks[2] = {nearUnits, farUnits};
@@ -87,9 +73,9 @@ int main(int argc, char** argv) {
         long frame = 0;
         for (int m = 0; m < 2 && status == 0; ++m) {
             for (;; ++frame) {
-                const RaceLogic* race = RaceLogic::instance();
-                if (race && race->LevelDistance() >= marks[m]) break;
-                if (frame > kMaxFrames || (race && race->playerDead)) {
+                const RaceLogic* logic = RaceLogic::instance();
+                if (logic && logic->LevelDistance() >= marks[m]) break;
+                if (frame > kMaxFrames || (logic && logic->playerDead)) {
                     std::fprintf(stderr, "the run stopped short of %.0f units\n", marks[m]);
                     status = 1;
                     break;
@@ -119,8 +105,6 @@ int main(int argc, char** argv) {
             std::printf("far_over_near_wall %.3f\n", medians[1] / medians[0]);
         }
         engine.Shutdown();
-        engine::ClosePreferences();
     }
-    std::filesystem::remove_all(dataDir);
     return status;
 }
