@@ -80,14 +80,21 @@ int main(int argc, char** argv) {
     }
     Fill(s, kLeft, kTop + plotH, plotW, 1, ink);
     Fill(s, kLeft, kTop, 1, plotH, ink);
-    for (int t = 0; t <= static_cast<int>(top); ++t) {
+    // About ten ticks, each a step of 1, 2 or 5 times a power of ten.
+    int step = 1;
+    for (int power = 1; top / step > 12; power *= 10)
+        for (int m : {1, 2, 5})
+            if (top / step > 12) step = m * power;
+    for (int t = 0; t <= static_cast<int>(top); t += step) {
         Fill(s, xAt(t), kTop + plotH, 1, 5, ink);
         Text(s, font, std::to_string(t), xAt(t), kTop + plotH + 8, ink, true);
     }
     Text(s, font, "frame's work, ms (count on a log scale)", kLeft + plotW / 2, kHeight - 28, ink, true);
+    // A label near the right edge goes on the line's left.
     auto mark = [&](double v, SDL_Color c, const std::string& label, int row) {
         Fill(s, xAt(v), kTop, 2, plotH, c);
-        Text(s, font, label, xAt(v) + 6, kTop + 4 + 18 * row, c);
+        const bool left = xAt(v) > kLeft + plotW * 4 / 5;
+        Text(s, font, label, left ? xAt(v) - 8 - 9 * static_cast<int>(label.size()) : xAt(v) + 6, kTop + 4 + 18 * row, c);
     };
     mark(6.94, limit, "6.94 ms", 3);
     mark(p50, median, "p50 " + Ms(p50), 0);
