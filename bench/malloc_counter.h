@@ -1,6 +1,7 @@
-// Counts every heap block the program asks for through malloc, calloc, realloc and the aligned
-// forms: the libraries' own C allocations (SDL's renderer, SQLite) as well as C++ new, which
-// glibc's operator new makes with malloc. Include it in exactly one file of a benchmark.
+// Counts every heap block the program asks for through malloc, calloc, realloc, aligned_alloc and
+// memalign: the libraries' own C allocations (SDL's renderer, SQLite) as well as C++ new, which
+// libstdc++ makes with malloc. posix_memalign is not counted: clang's and glibc's headers declare it
+// differently, so it cannot be replaced in both. Include it in exactly one file of a benchmark.
 #pragma once
 
 #include <malloc.h>
@@ -36,10 +37,5 @@ void* aligned_alloc(std::size_t alignment, std::size_t size) noexcept {
 void* memalign(std::size_t alignment, std::size_t size) noexcept {
     g_mallocs.fetch_add(1, std::memory_order_relaxed);
     return __libc_memalign(alignment, size);
-}
-int posix_memalign(void** out, std::size_t alignment, std::size_t size) noexcept {
-    g_mallocs.fetch_add(1, std::memory_order_relaxed);
-    *out = __libc_memalign(alignment, size);
-    return *out ? 0 : 12;  // ENOMEM
 }
 }
