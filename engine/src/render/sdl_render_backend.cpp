@@ -32,13 +32,13 @@ bool IsSoftware(SDL_Renderer* renderer) {
     return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
-// The pixel rows of a triangle as SDL's software renderer fills them: a pixel is in when its top
-// left corner is, an edge shared by two triangles going to exactly one of them (half-open).
+// The pixel rows of a triangle as SDL's software renderer fills them: the corners cut to whole
+// pixels, a pixel in when its centre is, an edge shared by two triangles going to exactly one of
+// them (rows and columns half-open).
 void AppendTriangleRows(const Vertex& a, const Vertex& b, const Vertex& c, int outW, int outH,
                         std::vector<SDL_Rect>& rows) {
     for (const Vertex* v : {&a, &b, &c})
         if (!std::isfinite(v->x) || !std::isfinite(v->y)) return;
-    // SDL takes each corner to a whole pixel first.
     Vec2 corners[3];
     int n = 0;
     for (const Vertex* v : {&a, &b, &c}) corners[n++] = {std::trunc(v->x), std::trunc(v->y)};
