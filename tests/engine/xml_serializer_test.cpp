@@ -172,6 +172,32 @@ TEST(XmlSerializer, ReadingAppliesOnlyThePresentElementsOverDefaults) {
     EXPECT_EQ(s.slots.size(), 2u);
 }
 
+// The first element of a field's name gives its value, whatever the order, the repeats or the
+// strangers around it.
+TEST(XmlSerializer, EachFieldReadsTheFirstElementOfItsName) {
+    struct Case {
+        const char* elements;
+        int id;
+        const char* label;
+    };
+    const Case cases[] = {
+        {"<id>1</id><label>x</label>", 1, "x"},
+        {"<label>x</label><id>1</id>", 1, "x"},
+        {"<label>x</label>", 0, "x"},
+        {"<id>1</id><id>2</id><label>x</label>", 1, "x"},
+        {"<id>1</id><label>x</label><label>y</label><id>2</id>", 1, "x"},
+        {"<label>x</label><id>1</id><label>y</label>", 1, "x"},
+        {"<other>3</other><id>1</id><id>2</id>", 1, "p"},
+        {"<!-- a note --><id>1</id>text<label>x</label>", 1, "x"},
+    };
+    for (const Case& c : cases) {
+        Point p;
+        ASSERT_TRUE(engine::xml::Deserialize(std::string("<Point>") + c.elements + "</Point>", p)) << c.elements;
+        EXPECT_EQ(p.id, c.id) << c.elements;
+        EXPECT_EQ(p.label, c.label) << c.elements;
+    }
+}
+
 TEST(XmlSerializer, RejectsBadTextAndLeavesTheTargetAlone) {
     const char* cases[] = {
         "",

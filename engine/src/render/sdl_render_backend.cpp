@@ -32,6 +32,40 @@ bool IsSoftware(SDL_Renderer* renderer) {
     return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
+// The pixel rows of a triangle as SDL's software renderer fills them: the corners cut to whole
+// pixels, a pixel in when its centre is, an edge shared by two triangles going to exactly one of
+// them (rows and columns half-open).
+void AppendTriangleRows(const Vertex& a, const Vertex& b, const Vertex& c, int outW, int outH,
+                        std::vector<SDL_Rect>& rows) {
+    for (const Vertex* v : {&a, &b, &c})
+        if (!std::isfinite(v->x) || !std::isfinite(v->y)) return;
+    Vec2 corners[3];
+    int n = 0;
+    for (const Vertex* v : {&a, &b, &c}) corners[n++] = {std::trunc(v->x), std::trunc(v->y)};
+    const float top = std::min({corners[0].y, corners[1].y, corners[2].y});
+    const float bottom = std::max({corners[0].y, corners[1].y, corners[2].y});
+    // Clamped before the conversion: a corner far off screen is no integer.
+    auto pixel = [](float at, int limit) {
+        return static_cast<int>(std::clamp(std::ceil(at - 0.5f), 0.0f, static_cast<float>(limit)));
+    };
+    const int firstRow = pixel(top, outH), endRow = pixel(bottom, outH);
+    for (int y = firstRow; y < endRow; ++y) {
+        const float centre = static_cast<float>(y) + 0.5f;
+        float left = 0, right = 0;
+        int crossings = 0;
+        for (int e = 0; e < 3; ++e) {
+            const Vec2 p = corners[e], q = corners[(e + 1) % 3];
+            if ((p.y <= centre) == (q.y <= centre)) continue;
+            const float x = p.x + (centre - p.y) * (q.x - p.x) / (q.y - p.y);
+            if (crossings++ == 0) left = right = x;
+            else left = std::min(left, x), right = std::max(right, x);
+        }
+        if (crossings < 2) continue;
+        const int x0 = pixel(left, outW), x1 = pixel(right, outW);
+        if (x1 > x0) rows.push_back({x0, y, x1 - x0, 1});
+    }
+}
+
 class SdlRenderBackend final : public RenderBackend {
 public:
     explicit SdlRenderBackend(SDL_Renderer* renderer) : renderer_(renderer) {
@@ -39,7 +73,8 @@ public:
         textures_.push_back(nullptr);  // id 0 is "no texture"
         pixels_.push_back(nullptr);
         // A GPU draws triangles as fast as rectangles; only a software renderer gains from blits.
-        if (IsSoftware(renderer_)) blits_.emplace(renderer_);
+        software_ = IsSoftware(renderer_);
+        if (software_) blits_.emplace(renderer_);
     }
     ~SdlRenderBackend() override {
         blits_.reset();
@@ -150,10 +185,60 @@ private:
         if (opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
         if (texture)
             DrawOwnVertices(vertices, indices, batch.indexCount, texture);
+        else if (!opaque && software_)
+            DrawBlendedFlat(list, batch);
         else
             SDL_RenderGeometry(renderer_, texture, vertices, static_cast<int>(list.vertices().size()), indices,
                                static_cast<int>(batch.indexCount));
         if (opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    }
+
+    // The software renderer blends each flat triangle through a scratch image of its own, made and
+    // freed per triangle. A triangle of one colour is the same pixels as its rows, which it fills
+    // in place; triangles that shade from corner to corner still go to SDL, in the same order.
+    void DrawBlendedFlat(const DrawList& list, const DrawBatch& batch) {
+        const Vertex* vertices = list.vertices().data();
+        const int* indices = list.indices().data() + batch.firstIndex;
+        int outW = 0, outH = 0;
+        SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+        ColorBytes rowsColor{0, 0, 0, 0};
+        auto flushRows = [&] {
+            if (rows_.empty()) return;
+            SDL_SetRenderDrawColor(renderer_, rowsColor.r, rowsColor.g, rowsColor.b, rowsColor.a);
+            SDL_RenderFillRects(renderer_, rows_.data(), static_cast<int>(rows_.size()));
+            rows_.clear();
+        };
+        auto flushShaded = [&] {
+            if (ownIndices_.empty()) return;
+            SDL_RenderGeometry(renderer_, nullptr, reinterpret_cast<const SDL_Vertex*>(vertices),
+                               static_cast<int>(list.vertices().size()), ownIndices_.data(),
+                               static_cast<int>(ownIndices_.size()));
+            ownIndices_.clear();
+        };
+        rows_.clear();
+        ownIndices_.clear();
+        for (std::uint32_t i = 0; i + 3 <= batch.indexCount; i += 3) {
+            const Vertex& a = vertices[indices[i]];
+            const Vertex& b = vertices[indices[i + 1]];
+            const Vertex& c = vertices[indices[i + 2]];
+            const ColorBytes color{a.r, a.g, a.b, a.a};
+            const auto same = [&color](const Vertex& v) {
+                return v.r == color.r && v.g == color.g && v.b == color.b && v.a == color.a;
+            };
+            if (!same(b) || !same(c)) {
+                flushRows();
+                ownIndices_.insert(ownIndices_.end(), indices + i, indices + i + 3);
+                continue;
+            }
+            flushShaded();
+            if (!rows_.empty() && (color.r != rowsColor.r || color.g != rowsColor.g || color.b != rowsColor.b ||
+                                   color.a != rowsColor.a))
+                flushRows();
+            rowsColor = color;
+            AppendTriangleRows(a, b, c, outW, outH, rows_);
+        }
+        flushRows();
+        flushShaded();
     }
 
     // SDL checks the uvs of every vertex a textured call is handed, used or not, and refuses the whole call if
@@ -299,6 +384,8 @@ private:
     std::vector<TextureId> free_;
     std::vector<SDL_Vertex> ownVertices_;  // scratch for DrawOwnVertices, kept between frames
     std::vector<int> ownIndices_;
+    std::vector<SDL_Rect> rows_;  // scratch for DrawBlendedFlat
+    bool software_ = false;
     bool geometryFailed_ = false;
     std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
     bool ttfStarted_ = false;

@@ -75,7 +75,7 @@ bool Deserialize(std::string_view text, T& out, std::string* error = nullptr) {
         return false;
     }
     T value{};
-    detail::ReadValue(root, value, state);
+    detail::ReadFresh(root, value, state);
     if (state.failed()) {
         if (error) *error = state.error;
         return false;

@@ -65,30 +65,56 @@ void ReadField(pugi::xml_node element, T& field, ReadState& state) {
     }
 }
 
+// Reads into a value just made with T{}: a record is not made afresh a second time.
+template <typename T>
+void ReadFresh(pugi::xml_node element, T& value, ReadState& state);
+
 template <typename T>
 void ReadItem(pugi::xml_node element, T& item, ReadState& state) {
     if constexpr (kIsOptional<T>) {
         if (IsNil(element)) return;
         item.emplace();
-        ReadValue(element, *item, state);
+        ReadFresh(element, *item, state);
     } else {
         if (IsNil(element)) return;
-        ReadValue(element, item, state);
+        ReadFresh(element, item, state);
     }
+}
+
+inline pugi::xml_node NextElement(pugi::xml_node from) {
+    while (from && from.type() != pugi::node_element) from = from.next_sibling();
+    return from;
 }
 
 class Reader {
 public:
-    Reader(pugi::xml_node element, ReadState& state) : element_(element), state_(state) {}
+    Reader(pugi::xml_node element, ReadState& state)
+        : element_(element), next_(NextElement(element.first_child())), state_(state) {}
     // The first element of that name; elements that match no field are never asked for.
     template <typename F>
     void operator()(const char* name, F& field) {
         if (state_.failed()) return;
-        if (pugi::xml_node child = FindChild(element_, name)) ReadField(child, field, state_);
+        if (pugi::xml_node child = Find(name)) ReadField(child, field, state_);
     }
 
 private:
+    // Fields are asked for in the order they are written, so the element after the last one read is
+    // nearly always the next asked for. While every element before it went to an earlier field (each
+    // of another name), it is also the first of its name; a field found anywhere else ends that.
+    pugi::xml_node Find(const char* name) {
+        if (inOrder_ && next_ && std::strcmp(LocalName(next_.name()), name) == 0) {
+            const pugi::xml_node found = next_;
+            next_ = NextElement(next_.next_sibling());
+            return found;
+        }
+        const pugi::xml_node found = FindChild(element_, name);
+        if (found) inOrder_ = false;
+        return found;
+    }
+
     pugi::xml_node element_;
+    pugi::xml_node next_;
+    bool inOrder_ = true;
     ReadState& state_;
 };
 
@@ -151,8 +177,7 @@ void ReadValue(pugi::xml_node element, T& value, ReadState& state) {
     } else if constexpr (Record<T>) {
         // Built with its constructor, so every default applies to the elements left out.
         value = T{};
-        Reader reader(element, state);
-        value.Visit(reader);
+        ReadFresh(element, value, state);
     } else if constexpr (NamedEnum<T>) {
         std::string_view name = text;
         while (!name.empty() && std::isspace(static_cast<unsigned char>(name.front()))) name.remove_prefix(1);
@@ -170,6 +195,16 @@ void ReadValue(pugi::xml_node element, T& value, ReadState& state) {
             state.Fail(element, "a known value name");
     } else {
         static_assert(sizeof(T) == 0, "no XML form for this type: see engine/xml/xml.h");
+    }
+}
+
+template <typename T>
+void ReadFresh(pugi::xml_node element, T& value, ReadState& state) {
+    if constexpr (Record<T>) {
+        Reader reader(element, state);
+        value.Visit(reader);
+    } else {
+        ReadValue(element, value, state);
     }
 }
 
