@@ -1,6 +1,6 @@
 // Steady-state firing: the car's rockets and the driver's bullets flying into a wall and the
 // ground, with pooled hit effects, per frame, and the heap allocations counted after warm-up.
-#include "allocation_counter.h"
+#include "malloc_counter.h"
 #include "audio/audio_action_manager.h"
 #include "combat/projectile_templates.h"
 #include "combat/shared/item_base.h"
@@ -75,14 +75,14 @@ struct Range {
 void Measure(benchmark::State& state, bool sound) {
     Range range(sound);
     for (int i = 0; i < 600; ++i) range.Frame();  // every pooled object has been used once
-    const long before = g_allocations.load();
+    const long before = g_mallocs.load();
     long frames = 0;
     for (auto _ : state) {
         range.Frame();
         ++frames;
     }
     state.counters["allocs_per_frame"] =
-        benchmark::Counter(static_cast<double>(g_allocations.load() - before) / static_cast<double>(frames));
+        benchmark::Counter(static_cast<double>(g_mallocs.load() - before) / static_cast<double>(frames));
 }
 
 void BM_FiringSilent(benchmark::State& state) { Measure(state, false); }

@@ -4,7 +4,7 @@
 // same frames, around the physics system), and heap allocations per frame after warm-up.
 // Three races: a first one (its tutorial pattern repeats, as nobody ends the tutorial), the
 // campaign of a player past the tutorial, and an endless run.
-#include "allocation_counter.h"
+#include "malloc_counter.h"
 #include "engine/core/engine.h"
 #include "engine/core/engine_system.h"
 #include "engine/core/game_object.h"
@@ -72,18 +72,18 @@ void BM_FlyThrough(benchmark::State& state, Race race) {
     for (int i = 0; i < kWarmUpUnits; ++i) fly();
 
     timer.seconds = 0;
-    const long allocationsBefore = g_allocations.load();
+    const long allocationsBefore = g_mallocs.load();
     long framesAllocating = 0;
     double frameSeconds = 0;
     for (auto _ : state) {
-        const long before = g_allocations.load(std::memory_order_relaxed);
+        const long before = g_mallocs.load(std::memory_order_relaxed);
         const Clock::time_point t0 = Clock::now();
         fly();
         frameSeconds += std::chrono::duration<double>(Clock::now() - t0).count();
-        framesAllocating += g_allocations.load(std::memory_order_relaxed) != before;
+        framesAllocating += g_mallocs.load(std::memory_order_relaxed) != before;
     }
     const double frames = static_cast<double>(state.iterations());
-    state.counters["alloc_per_frame"] = static_cast<double>(g_allocations.load() - allocationsBefore) / frames;
+    state.counters["alloc_per_frame"] = static_cast<double>(g_mallocs.load() - allocationsBefore) / frames;
     state.counters["frames_allocating"] = static_cast<double>(framesAllocating);
     state.counters["physics_us_per_frame"] = 1e6 * timer.seconds / frames;
     state.counters["frame_us"] = 1e6 * frameSeconds / frames;

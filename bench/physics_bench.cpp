@@ -1,6 +1,6 @@
 // Cost of the physics layer: a car-like rig (hull, two wheels on sliding, sprung hubs) driving
 // over 20 hill segments, per fixed step and per engine frame, with heap allocations counted.
-#include "allocation_counter.h"
+#include "malloc_counter.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -111,7 +111,7 @@ void BM_PhysicsStep(benchmark::State& state) {
         Drive(*scene);
         scene->world->FixedStep(0.02f);
     }
-    const long before = g_allocations.load();
+    const long before = g_mallocs.load();
     long steps = 0;
     for (auto _ : state) {
         Drive(*scene);
@@ -120,7 +120,7 @@ void BM_PhysicsStep(benchmark::State& state) {
         // The track is finite: bring the car back to the start when it reaches the end.
         if (scene->hull->transform().position().x > 560) scene->hull->transform().SetPosition({0, 6});
     }
-    state.counters["allocs/step"] = static_cast<double>(g_allocations.load() - before) / static_cast<double>(steps);
+    state.counters["allocs/step"] = static_cast<double>(g_mallocs.load() - before) / static_cast<double>(steps);
     state.counters["car_x"] = scene->hull->transform().position().x;
 }
 BENCHMARK(BM_PhysicsStep);
@@ -130,7 +130,7 @@ BENCHMARK(BM_PhysicsStep);
 void BM_EngineFrame(benchmark::State& state) {
     auto scene = BuildScene();
     for (int i = 0; i < 100; ++i) scene->engine->RunFrame();
-    const long before = g_allocations.load();
+    const long before = g_mallocs.load();
     long frames = 0;
     const engine::LayerMask ground = engine::Physics2D::GetMask({"Ground"});
     for (auto _ : state) {
@@ -141,7 +141,7 @@ void BM_EngineFrame(benchmark::State& state) {
         ++frames;
         if (p.x > 560) scene->hull->transform().SetPosition({0, 6});
     }
-    state.counters["allocs/frame"] = static_cast<double>(g_allocations.load() - before) / static_cast<double>(frames);
+    state.counters["allocs/frame"] = static_cast<double>(g_mallocs.load() - before) / static_cast<double>(frames);
 }
 BENCHMARK(BM_EngineFrame);
 

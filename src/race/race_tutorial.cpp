@@ -47,10 +47,8 @@ GameObject* Hint(GameObject* parent, std::string name, Vec2 anchor, float x, Con
     // On the plate, inside its rounded ends; a long translation shrinks to that.
     engine::Text* caption = engine::CreateText(&plate->gameObject(), "Text", StringExtensions::Localize(tapKey), 36,
                                                {0.5f, 0.5f}, {0, 2}, {290, 50}, kInk);
-    caption->wrap = false;
-    // "Press Ctrl to fire!" is longer than the tap's caption.
+    // "Press Ctrl to fire!" is longer than the tap's caption: a long one takes two lines.
     caption->bestFit = true;
-    caption->minFontSize = 18;
     auto* bound = hint->AddComponent<BoundHint>();
     bound->text = caption;
     bound->action = action;

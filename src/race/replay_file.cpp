@@ -211,7 +211,7 @@ bool ReadBody(Reader& in, ReplayRecord& r) {
     r.endless = endless == 1;
     r.label = in.Text();
     const std::uint64_t location = in.Var(), vehicle = in.Var(), width = in.Var(), height = in.Var();
-    in.Check(location >= 1 && location <= 9 && vehicle < 64 && width >= 1 && width <= kMaxSide && height >= 1 && height <= kMaxSide);
+    in.Check(location <= 9 && vehicle < 64 && width >= 1 && width <= kMaxSide && height >= 1 && height <= kMaxSide);
     r.location = static_cast<int>(location);
     r.vehicle = static_cast<int>(vehicle);
     r.screenWidth = static_cast<int>(width);

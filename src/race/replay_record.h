@@ -63,7 +63,8 @@ struct ReplayRecord {
     bool endless = false;
     // The --race kind of the recorded run ("campaign", "endless"), else the race's mode.
     std::string label;
-    int location = 1;
+    // As --location gave it: 0 when the progress chose it.
+    int location = 0;
     // The vehicle the race is driven in.
     int vehicle = 0;
     int screenWidth = 1280, screenHeight = 720;

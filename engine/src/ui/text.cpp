@@ -37,9 +37,14 @@ void Text::Fit(RenderBackend& backend, int pixelSize, int wrapPixels, float pixe
         const TextureSize rendered = backend.SizeOf(texture_);
         // A wrapped texture is as wide as its wrap, which rounding may put half a pixel past the box.
         const float width = wrapPixels > 0 ? std::max(box.x, static_cast<float>(wrapPixels)) : box.x;
-        const float over = std::max(width > 0 ? rendered.width / width : 0.0f, box.y > 0 ? rendered.height / box.y : 0.0f);
+        const float overWidth = width > 0 ? rendered.width / width : 0.0f;
+        const float overHeight = box.y > 0 ? rendered.height / box.y : 0.0f;
+        const float over = std::max(overWidth, overHeight);
         if (over <= 1.0f) return;
-        size = std::max(smallest, std::min(size - 1, static_cast<int>(static_cast<float>(size) / over)));
+        // Too many wrapped lines: a smaller font also takes fewer of them, so the height falls
+        // with the square of the size, and shrinking by the whole excess would end on one tiny line.
+        const float shrink = wrapPixels > 0 && overHeight >= overWidth ? std::sqrt(over) : over;
+        size = std::max(smallest, std::min(size - 1, static_cast<int>(static_cast<float>(size) / shrink)));
         Release();
         texture_ = Render(backend, size, wrapPixels);
     }
