@@ -28,7 +28,7 @@ engine::Camera* CreateRaceCamera() {
     return camera;
 }
 
-LevelGenerator* CreateRaceLevel(engine::Camera* camera, RaceLogic* race) {
+LevelGenerator* CreateLevelGenerator(engine::Camera* camera, RaceLogic* race) {
     engine::GameObject* level = engine::GameObject::Create("LevelGenerator");
     auto* generator = level->AddComponent<LevelGenerator>();
     auto* factory = level->AddComponent<NodeSpawnerFactory>();
@@ -38,6 +38,11 @@ LevelGenerator* CreateRaceLevel(engine::Camera* camera, RaceLogic* race) {
     generator->followCamera = camera;
     generator->spawnerFactory = factory;
     generator->enemyHolder = holder;
+    return generator;
+}
+
+LevelGenerator* CreateRaceLevel(engine::Camera* camera, RaceLogic* race) {
+    LevelGenerator* generator = CreateLevelGenerator(camera, race);
     PatternLibrary::Read(engine::Engine::Get().assets()).ApplyTo(*generator);
     return generator;
 }

@@ -21,12 +21,11 @@
 #include "game/entrance.h"
 #include "game/flow/game.h"
 #include "game/game_scenes.h"
-#include "level/enemy_holder.h"
 #include "level/level_generator.h"
-#include "level/node_spawner_factory.h"
 #include "level/pattern_names.h"
 #include "race/race_autoplay.h"
 #include "race/race_logic.h"
+#include "race/race_scene_parts.h"
 #include "services/game_service.h"
 #include "services/local_game_service.h"
 
@@ -170,15 +169,7 @@ private:
         race->SetEnabled(false);
         raceObject->AddComponent<RaceAutoplay>();
 
-        engine::GameObject* level = engine::GameObject::Create("LevelGenerator");
-        auto* generator = level->AddComponent<LevelGenerator>();
-        auto* factory = level->AddComponent<NodeSpawnerFactory>();
-        factory->race = race;
-        auto* holder = engine::GameObject::Create("Enemies")->AddComponent<EnemyHolder>();
-        holder->Fill(EnemyTemplateNames(), BossTemplateNames());
-        generator->followCamera = camera;
-        generator->spawnerFactory = factory;
-        generator->enemyHolder = holder;
+        LevelGenerator* generator = CreateLevelGenerator(camera, race);
         generator->allPatterns = patterns;
         generator->levelNode.patternNames = campaign;
 
