@@ -25,6 +25,7 @@
 #include "vehicle/car_follow.h"
 #include "vehicle/vehicle_templates.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -250,7 +251,8 @@ void RaceLogic::Update() {
         player->Death();
         return;
     }
-    SetDistanceCoins(static_cast<int>(LevelDistance() / kDistancePerCoin));
+    // Thrown back behind the start, the driver owes nothing for the way back.
+    SetDistanceCoins(static_cast<int>(std::max(0.0f, LevelDistance()) / kDistancePerCoin));
 }
 
 bool RaceLogic::LeftTheLevel() const {

@@ -207,6 +207,15 @@ TEST_F(RaceCarTest, TheDriversShadowIsAwayWhileHeRidesAndUnderHimOnFoot) {
     EXPECT_FALSE(driver->isActiveAndEnabled());
 }
 
+// Thrown back behind the start (a blast, a ram), the driver keeps his coins: the way back owes none.
+TEST_F(RaceCarTest, FallingBackBehindTheStartCostsNoCoins) {
+    StartRace();
+    race->startPos.x = Driver()->transform().position().x + 50;
+    Frames(2);
+    EXPECT_EQ(race->distanceCoins(), 0);
+    EXPECT_EQ(race->allCoins(), 0);
+}
+
 TEST_F(RaceCarTest, AnEndlessRunStartsFarOutAndCountsOnlyTheRideDone) {
     Ground({{RaceLogic::kEndlessStartX - 100, 0}, {RaceLogic::kEndlessStartX + 1000, 0}});
     Game::LoadLevel(GameScene::TripEndless);
