@@ -1,5 +1,7 @@
 #include "race/replay_file.h"
 
+#include "engine/core/fnv1a.h"
+
 #include <fmt/format.h>
 
 #include <bit>
@@ -21,13 +23,9 @@ constexpr double kMaxFrameStep = 1e7;
 constexpr std::size_t kHeaderFixed = 8 + 2 + 1 + 4 + 8;
 
 std::uint64_t Checksum(std::string_view bytes) {
-    // FNV-1a, 64 bits.
-    std::uint64_t h = 0xcbf29ce484222325ull;
-    for (unsigned char c : bytes) {
-        h ^= c;
-        h *= 0x100000001b3ull;
-    }
-    return h;
+    engine::Fnv1a64 hash;
+    hash.Add(bytes);
+    return hash.value;
 }
 
 class Writer {

@@ -1,5 +1,7 @@
 #include "engine/prefs/preference_file.h"
 
+#include "engine/core/fnv1a.h"
+
 #include <fmt/chrono.h>
 #include <fmt/format.h>
 #include <sqlite3.h>
@@ -87,23 +89,19 @@ Health CheckEntries(sqlite3* db) {
 }  // namespace
 
 std::int64_t Checksum(std::string_view key, const Value& value) {
-    // FNV-1a over the key, the value's kind and its bytes.
-    std::uint64_t hash = 14695981039346656037ull;
-    auto mix = [&hash](unsigned char byte) {
-        hash ^= byte;
-        hash *= 1099511628211ull;
-    };
-    for (const char c : key) mix(static_cast<unsigned char>(c));
-    mix(0);
+    // Over the key, the value's kind and its bytes.
+    Fnv1a64 hash;
+    hash.Add(key);
+    hash.Add(static_cast<unsigned char>(0));
     if (const auto* text = std::get_if<std::string>(&value)) {
-        mix('t');
-        for (const char c : *text) mix(static_cast<unsigned char>(c));
+        hash.Add('t');
+        hash.Add(*text);
     } else {
-        mix('i');
+        hash.Add('i');
         const auto number = static_cast<std::uint64_t>(std::get<std::int64_t>(value));
-        for (int shift = 0; shift < 64; shift += 8) mix(static_cast<unsigned char>(number >> shift));
+        for (int shift = 0; shift < 64; shift += 8) hash.Add(static_cast<unsigned char>(number >> shift));
     }
-    return static_cast<std::int64_t>(hash);
+    return static_cast<std::int64_t>(hash.value);
 }
 
 sqlite3* Open(const std::filesystem::path& file, int flags) {
